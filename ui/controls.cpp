@@ -1,0 +1,728 @@
+#include "ui/controls.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEnterEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/keys.h"
+#include "ui/picture.h"
+#include "ui/property_values.h"
+#include "ui/runtime.h"
+#include "ui/standard_edit.h"
+#include "ui/window.h"
+
+namespace ui {
+
+using detail::Expect;
+using detail::ExpectText;
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A text control's line ends, CR, LF or CRLF, as the one line break Qt's editors take.
+QString NormalizeLineEnds(std::string_view text) {
+  QString normalized = FromUtf8(text);
+  normalized.replace("\r\n", "\n");
+  normalized.replace('\r', '\n');
+  return normalized;
+}
+
+bool IsNumber(const PropertyValue& value) {
+  return std::holds_alternative<std::int64_t>(value) || std::holds_alternative<float>(value) ||
+         std::holds_alternative<double>(value);
+}
+
+// Properties that have no meaning on this platform: accepted, with their type checked, and
+// kept among the applied values.
+template <class V>
+bool Accept(std::string_view name, const PropertyValue& value,
+            std::initializer_list<std::string_view> names) {
+  if (std::find(names.begin(), names.end(), name) == names.end()) return false;
+  Expect<V>(value, name);
+  return true;
+}
+
+Qt::Alignment FieldAlignment(std::int64_t code) {
+  switch (code) {
+    case 2: return Qt::AlignHCenter;
+    case 3: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Delegates and events
+
+void RuntimeAddEventHandler(Control& control, std::string_view event, const Delegate& handler) {
+  CheckMainThread();
+  const auto events = control.Events();
+  auto spec = std::find_if(events.begin(), events.end(),
+                           [&](const EventSpec& candidate) { return candidate.name == event; });
+  if (spec == events.end())
+    throw InvalidArgumentException(std::string(control.ClassName()) + " has no event " +
+                                   std::string(event));
+  if (spec->signature != handler.signature)
+    throw IllegalCastException("handler " + handler.signature + " does not fit " +
+                               std::string(spec->signature));
+  control.handlers_.insert_or_assign(std::string(event), handler.function);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control
+
+Control::~Control() = default;
+
+void Control::SetProperty(std::string_view name, const PropertyValue& value) {
+  CheckMainThread();
+  if (!Apply(name, value)) detail::UnknownProperty(ClassName(), name);
+  applied_.insert_or_assign(std::string(name), value);
+}
+
+const PropertyValue* Control::AppliedProperty(std::string_view name) const {
+  auto found = applied_.find(name);
+  return found == applied_.end() ? nullptr : &found->second;
+}
+
+void Control::SetName(std::string_view name) { name_ = name; }
+
+bool Control::Apply(std::string_view name, const PropertyValue& value) {
+  if (name == "Name") {
+    SetName(Expect<std::string_view>(value, name));
+    return true;
+  }
+  if (name == "Index") {
+    if (!std::holds_alternative<NoIndex>(value)) Expect<std::int64_t>(value, name);
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// RectControl
+
+struct RectControl::State {
+  QPointer<QWidget> widget;
+  int left = 0, top = 0, width = 0, height = 0;
+  bool lock_left = true, lock_top = true, lock_right = false, lock_bottom = false;
+  QString font_name = "System";
+  double font_size = 0;
+  bool bold = false, italic = false, underline = false;
+  std::optional<QColor> text_color, background_color;
+  bool tab_stop = true;
+};
+
+RectControl::~RectControl() {
+  // The window's platform widget owns the control's widget; a control that outlives its
+  // window finds it gone.
+}
+
+void RectControl::Constructor() {
+  CheckMainThread();
+  Window& owner = NotNil(owner_, "control without a window");
+  state_ = std::make_unique<State>();
+  state_->widget = CreateWidget(&NotNil(owner.ContentWidget(), "window not built"));
+  state_->widget->show();
+}
+
+QWidget* RectControl::Widget() const { return state_ ? state_->widget.data() : nullptr; }
+
+void RectControl::SetFocus() {
+  CheckMainThread();
+  NotNil(Widget(), "SetFocus").setFocus(Qt::OtherFocusReason);
+}
+
+void RectControl::SetName(std::string_view name) {
+  Control::SetName(name);
+  if (QWidget* widget = Widget()) {
+    widget->setObjectName(FromUtf8(name));
+    widget->setAccessibleName(FromUtf8(name));
+  }
+}
+
+void RectControl::Anchor(int grow_x, int grow_y) {
+  QWidget* widget = Widget();
+  if (!widget) return;
+  int x = state_->left, y = state_->top, w = state_->width, h = state_->height;
+  if (state_->lock_left && state_->lock_right)
+    w += grow_x;
+  else if (state_->lock_right)
+    x += grow_x;
+  if (state_->lock_top && state_->lock_bottom)
+    h += grow_y;
+  else if (state_->lock_bottom)
+    y += grow_y;
+  widget->setGeometry(x, y, std::max(w, 0), std::max(h, 0));
+}
+
+void RectControl::ApplyFont() {
+  QWidget* widget = Widget();
+  if (!widget) return;
+  QFont font = QApplication::font();
+  if (state_->font_name == "Courier") {
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  } else if (state_->font_name != "System" && !state_->font_name.isEmpty()) {
+    font.setFamily(state_->font_name);
+    if (state_->font_name == "Times") font.setStyleHint(QFont::Serif);
+  }
+  // Sizes are pixel sizes, so that text fits the stored rectangles at any resolution.
+  if (state_->font_size > 0) font.setPixelSize(std::max(1, int(state_->font_size + 0.5)));
+  font.setBold(state_->bold);
+  font.setItalic(state_->italic);
+  font.setUnderline(state_->underline);
+  widget->setFont(font);
+}
+
+void RectControl::ApplyColors() {
+  QWidget* widget = Widget();
+  if (!widget) return;
+  QPalette palette = widget->palette();
+  if (state_->text_color) {
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(role, *state_->text_color);
+  }
+  if (state_->background_color) palette.setColor(QPalette::Base, *state_->background_color);
+  widget->setPalette(palette);
+}
+
+bool RectControl::Apply(std::string_view name, const PropertyValue& value) {
+  QWidget* widget = &NotNil(Widget(), "control not constructed");
+  auto place = [&](int State::*field) {
+    state_.get()->*field = int(std::clamp<std::int64_t>(Expect<std::int64_t>(value, name),
+                                                        -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    Anchor(0, 0);
+    return true;
+  };
+  auto lock = [&](bool State::*field) {
+    state_.get()->*field = Expect<bool>(value, name);
+    return true;
+  };
+  if (name == "Left") return place(&State::left);
+  if (name == "Top") return place(&State::top);
+  if (name == "Width") return place(&State::width);
+  if (name == "Height") return place(&State::height);
+  if (name == "LockLeft") return lock(&State::lock_left);
+  if (name == "LockTop") return lock(&State::lock_top);
+  if (name == "LockRight") return lock(&State::lock_right);
+  if (name == "LockBottom") return lock(&State::lock_bottom);
+  if (name == "Enabled") return widget->setEnabled(Expect<bool>(value, name)), true;
+  if (name == "Visible") return widget->setVisible(Expect<bool>(value, name)), true;
+  if (name == "Tooltip") return widget->setToolTip(ExpectText(value, name)), true;
+  if (name == "TabStop") {
+    state_->tab_stop = Expect<bool>(value, name);
+    if (widget->focusPolicy() != Qt::NoFocus)
+      widget->setFocusPolicy(state_->tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
+    return true;
+  }
+  if (name == "FontName") return state_->font_name = ExpectText(value, name), ApplyFont(), true;
+  if (name == "FontSize") {
+    if (!IsNumber(value)) Expect<float>(value, name);
+    state_->font_size = std::visit(
+        [](auto v) -> double {
+          if constexpr (std::is_arithmetic_v<decltype(v)>) return double(v);
+          return 0;
+        },
+        value);
+    return ApplyFont(), true;
+  }
+  if (name == "Bold") return state_->bold = Expect<bool>(value, name), ApplyFont(), true;
+  if (name == "Italic") return state_->italic = Expect<bool>(value, name), ApplyFont(), true;
+  if (name == "Underline") return state_->underline = Expect<bool>(value, name), ApplyFont(), true;
+  if (name == "TextColor")
+    return state_->text_color = detail::ToQColor(Expect<Color>(value, name)), ApplyColors(), true;
+  if (name == "BackgroundColor")
+    return state_->background_color = detail::ToQColor(Expect<Color>(value, name)),
+           ApplyColors(), true;
+  if (name == "FontUnit") return Expect<FontUnit>(value, name), true;
+  if (name == "TabIndex" || name == "TabPanelIndex") return Expect<std::int64_t>(value, name), true;
+  if (Accept<bool>(name, value, {"AllowAutoDeactivate", "Transparent", "AllowFocusRing"}))
+    return true;
+  if (Accept<std::string_view>(name, value, {"InitialParent", "DataSource", "DataField"}))
+    return true;
+  return Control::Apply(name, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TextField
+
+class TextField::Widget : public QLineEdit {
+ public:
+  Widget(TextField* owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {
+    // A text field holds one line: whatever reaches it past a line break, by paste, drop or
+    // a set text, is cut off there.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+      const qsizetype cut = text.indexOf(QRegularExpression("[\r\n\u2028\u2029]"));
+      if (cut >= 0) setText(text.left(cut));
+    });
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (auto key = detail::KeyText(*event)) {
+      if (const auto* handler = owner_->Handler<KeyDownHandler>("KeyDown")) {
+        auto keep = owner_->shared_from_this();
+        bool discard = false;
+        RunHandler([&] { discard = (*handler)(*owner_, *key); });
+        if (discard) return event->accept();
+      }
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+
+ private:
+  TextField* owner_;
+};
+
+TextField::TextField() = default;
+TextField::~TextField() = default;
+
+QWidget* TextField::CreateWidget(QWidget* parent) {
+  auto* field = new Widget(this, parent);
+  field->setFocusPolicy(Qt::StrongFocus);
+  return field;
+}
+
+std::string TextField::Text() const {
+  CheckMainThread();
+  return static_cast<QLineEdit&>(NotNil(RectControl::Widget(), "TextField")).text().toStdString();
+}
+
+void TextField::Text(std::string_view text) {
+  CheckMainThread();
+  static_cast<QLineEdit&>(NotNil(RectControl::Widget(), "TextField")).setText(FromUtf8(text));
+}
+
+std::span<const EventSpec> TextField::Events() const {
+  static constexpr EventSpec events[] = {{"KeyDown", "( TextField, String ) as Boolean"}};
+  return events;
+}
+
+bool TextField::Apply(std::string_view name, const PropertyValue& value) {
+  auto& field = static_cast<QLineEdit&>(*RectControl::Widget());
+  if (name == "Value") return field.setText(ExpectText(value, name)), true;
+  if (name == "Hint") return field.setPlaceholderText(ExpectText(value, name)), true;
+  if (name == "ReadOnly") return field.setReadOnly(Expect<bool>(value, name)), true;
+  if (name == "HasBorder") return field.setFrame(Expect<bool>(value, name)), true;
+  if (name == "Password")
+    return field.setEchoMode(Expect<bool>(value, name) ? QLineEdit::Password : QLineEdit::Normal),
+           true;
+  if (name == "TextAlignment")
+    return field.setAlignment(FieldAlignment(Expect<std::int64_t>(value, name)) | Qt::AlignVCenter),
+           true;
+  if (name == "MaximumCharactersAllowed") {
+    const auto limit = Expect<std::int64_t>(value, name);
+    field.setMaxLength(limit > 0 ? int(std::min<std::int64_t>(limit, 32767)) : 32767);
+    return true;
+  }
+  if (Accept<bool>(name, value, {"AllowTabs", "AllowSpellChecking"})) return true;
+  if (Accept<std::string_view>(name, value, {"Format", "ValidationMask"})) return true;
+  return RectControl::Apply(name, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TextArea
+
+class TextArea::Widget : public QPlainTextEdit {
+ public:
+  explicit Widget(QWidget* parent) : QPlainTextEdit(parent) {}
+  std::int64_t limit = 0;
+
+ protected:
+  // Pasted and dropped text keeps within the area's character limit.
+  void insertFromMimeData(const QMimeData* source) override {
+    if (limit <= 0 || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+    const qsizetype room = limit - document()->characterCount() + 1 +
+                           textCursor().selectedText().size();
+    if (room <= 0) return;
+    textCursor().insertText(source->text().left(room));
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint();
+    if (limit > 0 && typing && !textCursor().hasSelection() &&
+        document()->characterCount() - 1 >= limit)
+      return event->accept();
+    QPlainTextEdit::keyPressEvent(event);
+  }
+};
+
+TextArea::TextArea() = default;
+TextArea::~TextArea() = default;
+
+QWidget* TextArea::CreateWidget(QWidget* parent) {
+  auto* area = new Widget(parent);
+  area->setFocusPolicy(Qt::StrongFocus);
+  area->setTabChangesFocus(true);
+  area->setLineWrapMode(QPlainTextEdit::NoWrap);
+  return area;
+}
+
+std::string TextArea::Text() const {
+  CheckMainThread();
+  const auto& area = static_cast<QPlainTextEdit&>(NotNil(RectControl::Widget(), "TextArea"));
+  // Raw text keeps every character as typed; only the line breaks become CR.
+  QString text = area.document()->toRawText();
+  for (QChar line_break : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator),
+                           QChar('\n')})
+    text.replace(line_break, QChar('\r'));
+  return text.toStdString();
+}
+
+void TextArea::Text(std::string_view text) {
+  CheckMainThread();
+  static_cast<QPlainTextEdit&>(NotNil(RectControl::Widget(), "TextArea"))
+      .setPlainText(NormalizeLineEnds(text));
+}
+
+void TextArea::AppendText(std::string_view text) {
+  CheckMainThread();
+  auto& area = static_cast<QPlainTextEdit&>(NotNil(RectControl::Widget(), "TextArea"));
+  QTextCursor cursor(area.document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(NormalizeLineEnds(text));
+}
+
+std::span<const EventSpec> TextArea::Events() const {
+  static constexpr EventSpec events[] = {{"TextChange", "( TextArea )"}};
+  return events;
+}
+
+bool TextArea::Apply(std::string_view name, const PropertyValue& value) {
+  auto& area = static_cast<Widget&>(*RectControl::Widget());
+  if (name == "Value") return area.setPlainText(NormalizeLineEnds(Expect<std::string_view>(value, name))), true;
+  if (name == "ReadOnly") return area.setReadOnly(Expect<bool>(value, name)), true;
+  if (name == "AllowTabs") {
+    area.setTabChangesFocus(!Expect<bool>(value, name));
+    return true;
+  }
+  if (name == "HasBorder")
+    return area.setFrameShape(Expect<bool>(value, name) ? QFrame::StyledPanel : QFrame::NoFrame),
+           true;
+  if (name == "HasVerticalScrollbar")
+    return area.setVerticalScrollBarPolicy(Expect<bool>(value, name) ? Qt::ScrollBarAsNeeded
+                                                                      : Qt::ScrollBarAlwaysOff),
+           true;
+  if (name == "HasHorizontalScrollbar") {
+    // Without a horizontal scroll bar long lines wrap at the area's width.
+    const bool scroll = Expect<bool>(value, name);
+    area.setHorizontalScrollBarPolicy(scroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    area.setLineWrapMode(scroll ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    return true;
+  }
+  if (name == "MaximumCharactersAllowed") return area.limit = Expect<std::int64_t>(value, name), true;
+  if (name == "TextAlignment") return Expect<std::int64_t>(value, name), true;
+  if (name == "LineHeight" || name == "LineSpacing") {
+    if (!IsNumber(value)) Expect<double>(value, name);
+    return true;
+  }
+  if (name == "FontName" || name == "FontSize") {
+    const bool applied = RectControl::Apply(name, value);
+    // Tab stops that suit columns of numbers in the area's font.
+    area.setTabStopDistance(area.fontMetrics().horizontalAdvance(QString(10, QChar(' '))));
+    return applied;
+  }
+  if (Accept<bool>(name, value,
+                   {"HideSelection", "Multiline", "AllowStyledText", "AllowSpellChecking"}))
+    return true;
+  if (Accept<std::string_view>(name, value, {"Format", "ValidationMask"})) return true;
+  return RectControl::Apply(name, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// PushButton
+
+QWidget* PushButton::CreateWidget(QWidget* parent) {
+  auto* button = new QPushButton(parent);
+  button->setAutoDefault(false);
+  button->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(button, &QPushButton::clicked, button, [this] {
+    if (const auto* handler = Handler<ActionHandler>("Action")) {
+      auto keep = shared_from_this();
+      RunHandler([&] { (*handler)(*this); });
+    }
+  });
+  return button;
+}
+
+void PushButton::Push() {
+  CheckMainThread();
+  static_cast<QPushButton&>(NotNil(Widget(), "PushButton")).click();
+}
+
+std::span<const EventSpec> PushButton::Events() const {
+  static constexpr EventSpec events[] = {{"Action", "( PushButton )"}};
+  return events;
+}
+
+bool PushButton::Apply(std::string_view name, const PropertyValue& value) {
+  auto& button = static_cast<QPushButton&>(*Widget());
+  if (name == "Caption") return button.setText(ExpectText(value, name)), true;
+  if (name == "Default") return button.setDefault(Expect<bool>(value, name)), true;
+  if (name == "TabStop") {
+    // A button out of the focus chain does not take the focus from the text it acts on.
+    Expect<bool>(value, name);
+    button.setFocusPolicy(std::get<bool>(value) ? Qt::StrongFocus : Qt::NoFocus);
+    return true;
+  }
+  if (Accept<bool>(name, value, {"Cancel"})) return true;
+  if (Accept<std::int64_t>(name, value, {"MacButtonStyle"})) return true;
+  return RectControl::Apply(name, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Label
+
+QWidget* Label::CreateWidget(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+std::string Label::Text() const {
+  CheckMainThread();
+  return static_cast<QLabel&>(NotNil(Widget(), "Label")).text().toStdString();
+}
+
+void Label::Text(std::string_view text) {
+  CheckMainThread();
+  static_cast<QLabel&>(NotNil(Widget(), "Label")).setText(FromUtf8(text));
+}
+
+std::span<const EventSpec> Label::Events() const { return {}; }
+
+bool Label::Apply(std::string_view name, const PropertyValue& value) {
+  auto& label = static_cast<QLabel&>(*Widget());
+  if (name == "Value") return label.setText(ExpectText(value, name)), true;
+  if (name == "Multiline") return label.setWordWrap(Expect<bool>(value, name)), true;
+  if (name == "TextAlignment")
+    return label.setAlignment(FieldAlignment(Expect<std::int64_t>(value, name)) | Qt::AlignTop),
+           true;
+  if (name == "Selectable")
+    return label.setTextInteractionFlags(Expect<bool>(value, name) ? Qt::TextSelectableByMouse
+                                                                   : Qt::NoTextInteraction),
+           true;
+  if (name == "TabStop") return Expect<bool>(value, name), true;
+  return RectControl::Apply(name, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Canvas
+
+class Canvas::Widget : public QWidget {
+ public:
+  Widget(Canvas* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (auto picture = owner_->Backdrop()) QPainter(this).drawImage(QPoint(0, 0), picture->Image());
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const auto* handler = owner_->Handler<MouseDownHandler>("MouseDown");
+    if (!handler) return event->ignore();  // the click goes on to the window
+    auto keep = owner_->shared_from_this();
+    bool handled = false;
+    const QPoint at = event->position().toPoint();
+    RunHandler([&] { handled = (*handler)(*owner_, at.x(), at.y()); });
+    if (!handled) event->ignore();
+  }
+  void enterEvent(QEnterEvent*) override { Notify("MouseEnter"); }
+  void leaveEvent(QEvent*) override { Notify("MouseExit"); }
+
+ private:
+  void Notify(std::string_view event) {
+    if (const auto* handler = owner_->Handler<MouseHandler>(event)) {
+      auto keep = owner_->shared_from_this();
+      RunHandler([&] { (*handler)(*owner_); });
+    }
+  }
+  Canvas* owner_;
+};
+
+Canvas::~Canvas() = default;
+
+QWidget* Canvas::CreateWidget(QWidget* parent) {
+  auto* canvas = new Widget(this, parent);
+  canvas->setFocusPolicy(Qt::NoFocus);
+  return canvas;
+}
+
+void Canvas::Backdrop(std::shared_ptr<Picture> picture) {
+  CheckMainThread();
+  backdrop_ = std::move(picture);
+  if (QWidget* widget = RectControl::Widget()) widget->update();
+}
+
+std::span<const EventSpec> Canvas::Events() const {
+  static constexpr EventSpec events[] = {
+      {"MouseDown", "( Canvas, Integer, Integer ) as Boolean"},
+      {"MouseEnter", "( Canvas )"},
+      {"MouseExit", "( Canvas )"},
+  };
+  return events;
+}
+
+bool Canvas::Apply(std::string_view name, const PropertyValue& value) {
+  QWidget& canvas = *RectControl::Widget();
+  if (name == "AllowFocus") {
+    canvas.setFocusPolicy(Expect<bool>(value, name) ? Qt::StrongFocus : Qt::NoFocus);
+    return true;
+  }
+  if (name == "TabStop") return Expect<bool>(value, name), true;
+  if (Accept<bool>(name, value, {"AllowTabs", "DoubleBuffer"})) return true;
+  return RectControl::Apply(name, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timer
+
+Timer::Timer() : timer_(std::make_unique<QTimer>()) {
+  timer_->setTimerType(Qt::PreciseTimer);
+  QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { Fire(); });
+}
+
+Timer::~Timer() = default;
+
+void Timer::Period(std::int64_t milliseconds) {
+  CheckMainThread();
+  period_ = std::max<std::int64_t>(milliseconds, 0);
+  Arm();
+}
+
+void Timer::RunMode(std::int64_t mode) {
+  CheckMainThread();
+  run_mode_ = mode;
+  Arm();
+}
+
+bool Timer::IsArmed() const { return timer_->isActive(); }
+
+void Timer::Arm() {
+  timer_->stop();
+  if (run_mode_ != 1 && run_mode_ != 2) return;
+  timer_->setSingleShot(run_mode_ == 1);
+  timer_->start(int(std::min<std::int64_t>(period_, std::numeric_limits<int>::max())));
+}
+
+void Timer::Fire() {
+  CheckMainThread();
+  // A single-shot timer is off once it has fired.
+  if (run_mode_ == 1) {
+    run_mode_ = 0;
+    timer_->stop();
+  }
+  if (const auto* handler = Handler<ActionHandler>("Action")) {
+    auto keep = shared_from_this();
+    RunHandler([&] { (*handler)(*this); });
+  }
+}
+
+std::span<const EventSpec> Timer::Events() const {
+  static constexpr EventSpec events[] = {{"Action", "( Timer )"}};
+  return events;
+}
+
+bool Timer::Apply(std::string_view name, const PropertyValue& value) {
+  if (name == "Period") return Period(Expect<std::int64_t>(value, name)), true;
+  if (name == "RunMode") return RunMode(Expect<std::int64_t>(value, name)), true;
+  return Control::Apply(name, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Standard Edit commands on the focused text control
+
+namespace detail {
+namespace {
+enum class EditCommand { kUndo, kCut, kCopy, kPaste, kClear };
+
+std::optional<EditCommand> EditCommandNamed(std::string_view name) {
+  if (name == "EditUndo") return EditCommand::kUndo;
+  if (name == "EditCut") return EditCommand::kCut;
+  if (name == "EditCopy") return EditCommand::kCopy;
+  if (name == "EditPaste") return EditCommand::kPaste;
+  if (name == "EditClear") return EditCommand::kClear;
+  return std::nullopt;
+}
+
+bool ClipboardHasText() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  return clipboard && !clipboard->text().isEmpty();
+}
+}  // namespace
+
+std::optional<bool> StandardEditEnabled(std::string_view item_name) {
+  auto command = EditCommandNamed(item_name);
+  if (!command) return std::nullopt;
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+    const bool editable = !field->isReadOnly();
+    const bool selection = field->hasSelectedText();
+    switch (*command) {
+      case EditCommand::kUndo: return editable && field->isUndoAvailable();
+      case EditCommand::kCut: return editable && selection && field->echoMode() == QLineEdit::Normal;
+      case EditCommand::kCopy: return selection && field->echoMode() == QLineEdit::Normal;
+      case EditCommand::kPaste: return editable && ClipboardHasText();
+      case EditCommand::kClear: return editable && selection;
+    }
+  }
+  if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
+    const bool editable = !area->isReadOnly();
+    const bool selection = area->textCursor().hasSelection();
+    switch (*command) {
+      case EditCommand::kUndo: return editable && area->document()->isUndoAvailable();
+      case EditCommand::kCut: return editable && selection;
+      case EditCommand::kCopy: return selection;
+      case EditCommand::kPaste: return editable && ClipboardHasText();
+      case EditCommand::kClear: return editable && selection;
+    }
+  }
+  return false;
+}
+
+bool PerformStandardEdit(std::string_view item_name) {
+  auto command = EditCommandNamed(item_name);
+  if (!command || !StandardEditEnabled(item_name).value_or(false)) return false;
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+    switch (*command) {
+      case EditCommand::kUndo: field->undo(); break;
+      case EditCommand::kCut: field->cut(); break;
+      case EditCommand::kCopy: field->copy(); break;
+      case EditCommand::kPaste: field->paste(); break;
+      case EditCommand::kClear: field->del(); break;
+    }
+    return true;
+  }
+  if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
+    switch (*command) {
+      case EditCommand::kUndo: area->undo(); break;
+      case EditCommand::kCut: area->cut(); break;
+      case EditCommand::kCopy: area->copy(); break;
+      case EditCommand::kPaste: area->paste(); break;
+      case EditCommand::kClear: area->textCursor().removeSelectedText(); break;
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace detail
+}  // namespace ui

@@ -1,0 +1,136 @@
+#pragma once
+// Windows: built from their layout property streams by the steps Layout, CreateControls and
+// AddMenuHandlers, holding controls registered by name and an optional menu bar whose
+// commands reach handlers bound by item name.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/exceptions.h"
+#include "ui/properties.h"
+
+class QWidget;
+
+namespace ui {
+
+class Control;
+class MenuBar;
+class MenuItem;
+class WindowWidget;
+
+class Window : public PropertyTarget, public std::enable_shared_from_this<Window> {
+ public:
+  // `class_name` is the full class-name text by which the window is found ("AboutWnd.AboutWnd").
+  explicit Window(std::string class_name);
+  ~Window() override;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Creates the platform window and runs the building steps; a window whose stream sets
+  // Visible is shown once built.
+  void Constructor();
+
+  // Building steps, run by Constructor.
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  virtual void AddMenuHandlers(Window& window) { (void)window; }
+
+  // Window events. The framework delivers an event only if the class registry says that the
+  // window's class implements it.
+  virtual void Event_Activate() {}
+  virtual void Event_Close() {}
+  virtual void Event_EnableMenuItems() {}
+  virtual bool Event_KeyDown(std::string_view key) { return (void)key, false; }
+  virtual bool Event_MouseDown(std::int64_t x, std::int64_t y) { return (void)x, (void)y, false; }
+
+  // Shows the window, raises it and asks for it to become the active window.
+  void Show();
+  void Hide();
+  // Closes the window: its Close event runs, and it is no longer open.
+  void Close();
+  bool IsVisible() const;
+  bool IsClosed() const { return closed_; }
+
+  std::shared_ptr<ui::MenuBar> MenuBar() const { return menu_bar_; }
+  void MenuBar(std::shared_ptr<ui::MenuBar> bar);
+
+  // A new control of class C belonging to this window, not yet constructed.
+  template <class C>
+  std::shared_ptr<C> __New() {
+    CheckMainThread();
+    auto control = std::make_shared<C>();
+    control->owner_ = this;
+    return control;
+  }
+  // Registers a control under its name; the window owns it from then on.
+  void _AddControl(std::string_view name, std::shared_ptr<Control> control);
+  // The control registered under that name, or nil.
+  std::shared_ptr<Control> _ControlByName(std::string_view name) const;
+
+  // Binds a menu handler to an item name.
+  void _AddMenuHandler(std::string_view item_name, std::function<bool()> handler);
+
+  const std::string& ClassName() const { return class_name_; }
+  // Whether this window's class implements the named event, as the class registry says.
+  bool Implements(std::string_view event) const;
+
+  void SetProperty(std::string_view name, const PropertyValue& value) override;
+  // The value a stream gave the named property, or nil.
+  const PropertyValue* AppliedProperty(std::string_view name) const;
+
+  // The platform window, for the framework's own use (tests find controls through it).
+  QWidget* Widget() const;
+  // The content area that holds the controls.
+  QWidget* ContentWidget() const;
+
+  // Framework internals: the menu cycle and command dispatch.
+  void RunEnablingCycle();
+  void ChooseMenuItem(MenuItem& item);
+
+ private:
+  friend class WindowWidget;
+  void ApplyGeometry();
+  void RenderMenuBar();
+  void FollowMenuChange(MenuItem& item, bool structure);
+  void WidgetActivated();
+  void WidgetClosed();
+  bool WidgetKeyDown(std::string_view key);
+  bool WidgetMouseDown(std::int64_t x, std::int64_t y);
+
+  std::string class_name_;
+  WindowWidget* widget_ = nullptr;  // owned by Qt; deleted when the window closes
+  QWidget* content_ = nullptr;
+  bool built_ = false;
+  bool closed_ = false;
+  bool placed_ = false;
+  std::map<std::string, PropertyValue, std::less<>> applied_;
+  std::vector<std::pair<std::string, std::shared_ptr<Control>>> controls_;
+  std::map<std::string, std::function<bool()>, std::less<>> menu_handlers_;
+  std::shared_ptr<ui::MenuBar> menu_bar_;
+  int menu_listener_ = 0;
+  struct MenuRender;
+  std::unique_ptr<MenuRender> menu_render_;
+};
+
+// The open window whose class has that full class-name text (a hidden window counts, a closed
+// one does not), or nil.
+std::shared_ptr<Window> _GetImplicitWindow(std::string_view class_name);
+// Every open window, in the order they were built.
+std::vector<std::shared_ptr<Window>> OpenWindows();
+
+// The shared-instance scheme of every window class: the open window of the class, or else a
+// new one, built.
+template <class W>
+std::shared_ptr<W> SharedWindow(std::string_view class_name) {
+  if (auto open = _GetImplicitWindow(class_name)) return Cast<W>(open);
+  auto window = std::make_shared<W>();
+  window->Constructor();
+  return Cast<W>(std::shared_ptr<Window>(window));
+}
+
+}  // namespace ui
