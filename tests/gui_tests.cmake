@@ -1,0 +1,11 @@
+# Support shared by the tests of the framework layer and the windows: a headless QApplication
+# main, recorders for messages and beeps, and a watchdog against modal dialogs.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+add_library(dolvane_gui_test_support STATIC support/gui_test.cpp support/gui_test_main.cpp)
+target_include_directories(dolvane_gui_test_support PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(dolvane_gui_test_support
+  PUBLIC dolvane_ui GTest::gtest Qt6::Widgets Qt6::Test PRIVATE dolvane_options)
+target_compile_definitions(dolvane_gui_test_support PUBLIC
+  DOLVANE_TEST_RESOURCES="${PROJECT_BINARY_DIR}/tests/resources")
+
+# One line per test program: dolvane_add_test(<name> SOURCES <file> LIBS <libs>).

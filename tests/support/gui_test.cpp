@@ -1,0 +1,99 @@
+#include "tests/support/gui_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "ui/picture.h"
+#include "ui/runtime.h"
+#include "ui/window.h"
+
+namespace testing_support {
+namespace {
+
+// Closes any modal dialog that appears and records the failure: a test must never block on
+// one. Message boxes are recorded through the framework's seam instead.
+class ModalWatchdog {
+ public:
+  ModalWatchdog() {
+    timer_.setInterval(200);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "unexpected modal dialog: " << modal->metaObject()->className() << " "
+                      << modal->windowTitle().toStdString();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+          dialog->reject();
+        else
+          modal->close();
+      }
+    });
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+};
+
+QMenu* MenuHolding(QAction* action) {
+  for (QObject* parent = action->parent(); parent; parent = parent->parent())
+    if (auto* menu = qobject_cast<QMenu*>(parent)) return menu;
+  return nullptr;
+}
+
+}  // namespace
+
+void GuiTest::SetUp() {
+  static ModalWatchdog watchdog;
+  ui::seams::SetMessagePresenter([this](std::string_view text) { messages.emplace_back(text); });
+  ui::seams::SetBeeper([this] { ++beeps; });
+  ui::seams::ClearQuitCode();
+  ui::seams::SetResourceFolder(DOLVANE_TEST_RESOURCES);
+}
+
+void GuiTest::TearDown() {
+  for (const auto& window : ui::OpenWindows()) window->Close();
+  ProcessEvents();
+  ui::seams::SetMessagePresenter({});
+  ui::seams::SetBeeper({});
+  ui::seams::ClearQuitCode();
+}
+
+void GuiTest::ProcessEvents(int milliseconds) {
+  QApplication::processEvents(QEventLoop::AllEvents, milliseconds);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+QWidget* FindControl(const ui::Window& window, const QString& name) {
+  QWidget* content = window.ContentWidget();
+  return content ? content->findChild<QWidget*>(name) : nullptr;
+}
+
+QAction* FindMenuAction(const ui::Window& window, const QString& name) {
+  auto* main_window = qobject_cast<QMainWindow*>(window.Widget());
+  if (!main_window || !main_window->menuWidget()) return nullptr;
+  return main_window->menuBar()->findChild<QAction*>(name);
+}
+
+bool MenuItemEnabled(const ui::Window& window, const QString& name) {
+  QAction* action = FindMenuAction(window, name);
+  if (!action) {
+    ADD_FAILURE() << "no menu entry " << name.toStdString();
+    return false;
+  }
+  if (QMenu* menu = MenuHolding(action)) emit menu->aboutToShow();
+  return action->isEnabled();
+}
+
+bool ChooseMenuItem(const ui::Window& window, const QString& name) {
+  if (!MenuItemEnabled(window, name)) return false;
+  FindMenuAction(window, name)->trigger();
+  return true;
+}
+
+}  // namespace testing_support

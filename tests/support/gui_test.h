@@ -1,0 +1,46 @@
+#pragma once
+// What every window test needs: a headless application, recorders in place of the message box
+// and the beep, a watchdog that turns an unexpected modal dialog into a failure instead of a
+// hang, and the user's ways of reaching controls and menu commands by name.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QWidget;
+
+namespace ui {
+class Window;
+}
+
+namespace testing_support {
+
+class GuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The messages shown and the beeps sounded since the test began.
+  std::vector<std::string> messages;
+  int beeps = 0;
+
+  // Lets queued events run, for about `milliseconds`.
+  static void ProcessEvents(int milliseconds = 0);
+};
+
+// The widget of the named control in the window (object names are control names).
+QWidget* FindControl(const ui::Window& window, const QString& name);
+// The action of the named menu entry in the window's rendered menu bar, or nil.
+QAction* FindMenuAction(const ui::Window& window, const QString& name);
+// Chooses a menu entry as a user does: the menu opens (running the enabling cycle), then the
+// item is triggered if it is enabled. Returns whether it was enabled.
+bool ChooseMenuItem(const ui::Window& window, const QString& name);
+// Runs the enabling cycle as opening the entry's menu does, and tells whether the entry is
+// enabled then.
+bool MenuItemEnabled(const ui::Window& window, const QString& name);
+
+}  // namespace testing_support
