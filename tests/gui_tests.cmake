@@ -9,7 +9,7 @@ target_compile_definitions(dolvane_gui_test_support PUBLIC
   DOLVANE_TEST_RESOURCES="${PROJECT_BINARY_DIR}/tests/resources")
 
 # One line per test program: dolvane_add_test(<name> SOURCES <file> LIBS <libs>).
-dolvane_add_test(menu_bars_test SOURCES menu_bars_test.cpp LIBS dolvane_windows GTest::gtest_main)
+dolvane_add_test(menu_bars_test SOURCES menu_bars_test.cpp LIBS dolvane_program GTest::gtest_main)
 dolvane_add_test(resources_test SOURCES resources_test.cpp
   LIBS dolvane_resources Qt6::Gui GTest::gtest_main)
 target_compile_definitions(resources_test PRIVATE
