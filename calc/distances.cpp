@@ -51,11 +51,11 @@ void CalculateDistances(std::string_view variables, std::string_view subjects,
     ShowMessage("Subjects must range from 1-9999");
     return;
   }
-  if (ui::Len(matrix) == 0) {
+  if (matrix.empty()) {
     ShowMessage("No data for inverted covariance matrix");
     return;
   }
-  if (ui::Len(data) == 0) {
+  if (data.empty()) {
     ShowMessage("No data.");
     return;
   }

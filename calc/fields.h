@@ -13,12 +13,18 @@ namespace calc {
 // field asked for after the last one is the empty text.
 class FieldStream {
  public:
-  explicit FieldStream(std::string_view text) : rest_(text) {}
+  explicit FieldStream(std::string_view text) : text_(text) {}
 
   std::string_view Next();
 
  private:
-  std::string_view rest_;
+  // The text is scanned 64 bytes at a time; mask_ marks the separators of the block at
+  // block_ that no field has ended at yet, so each byte is looked at once.
+  std::string_view text_;
+  std::size_t start_ = 0;  // where the next field begins
+  std::size_t block_ = 0;
+  std::size_t next_block_ = 0;
+  std::uint64_t mask_ = 0;
   bool exhausted_ = false;
 };
 

@@ -13,7 +13,7 @@ using Block = double __attribute__((vector_size(kBlock * sizeof(double))));
 
 // Subjects worked on together: each row of M loaded is used for all of them, and their sums
 // are independent chains of additions that the processor can overlap.
-constexpr std::int64_t kGroup = 4;
+constexpr std::int64_t kGroup = 8;
 
 // d'Md for `count` subjects from data on. Each element of T keeps the order of its own sum
 // (k ascending); only independent elements and subjects run side by side.
@@ -26,6 +26,7 @@ template <std::int64_t count>
     for (std::int64_t k = 0; k < variables; ++k) {
       Block row;
       std::memcpy(&row, matrix + k * width + c, sizeof row);
+#pragma GCC unroll 16
       for (std::int64_t g = 0; g < count; ++g) t[g] = row * data[g * variables + k] + t[g];
     }
     for (std::int64_t g = 0; g < count; ++g) {
@@ -34,6 +35,7 @@ template <std::int64_t count>
   }
   double sum[count] = {};
   for (std::int64_t k = 0; k < variables; ++k) {
+#pragma GCC unroll 16
     for (std::int64_t g = 0; g < count; ++g) {
       sum[g] = data[g * variables + k] * scratch[g * width + k] + sum[g];
     }
