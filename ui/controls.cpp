@@ -131,6 +131,8 @@ struct RectControl::State {
   bool tab_stop = true;
 };
 
+RectControl::RectControl() = default;
+
 RectControl::~RectControl() {
   // The window's platform widget owns the control's widget; a control that outlives its
   // window finds it gone.

@@ -95,6 +95,9 @@ class Control : public PropertyTarget, public std::enable_shared_from_this<Contr
 // A control with a place in its window.
 class RectControl : public Control {
  public:
+  // Out of line, where State is complete, so that subclasses without constructors of their
+  // own (PushButton, Label, Canvas) can be made from their windows.
+  RectControl();
   ~RectControl() override;
   // Creates the platform widget in the owner's content area with the framework's defaults.
   void Constructor();
