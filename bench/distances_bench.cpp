@@ -152,5 +152,3 @@ DOLVANE_BENCHMARK(BM_Format);
 DOLVANE_BENCHMARK(BM_CalculateDistances);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -62,8 +62,9 @@ void QuadraticForms(const double* matrix, const double* data, std::int64_t varia
   for (; s + kGroup <= subjects; s += kGroup) {
     Group<kGroup>(matrix, width, data + s * variables, variables, scratch.data(), out + s);
   }
-  for (; s < subjects; ++s)
+  for (; s < subjects; ++s) {
     Group<1>(matrix, width, data + s * variables, variables, scratch.data(), out + s);
+  }
 }
 
 }  // namespace calc
