@@ -3,6 +3,7 @@
 #include "resources/layout/DescriptionWnd.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
+#include "ui/printing.h"
 #include "ui/runtime.h"
 #include "windows/description/MenuBar2.h"
 #include "windows/main/ControlWnd.h"
@@ -87,7 +88,19 @@ bool DescriptionWnd::_ControlMenuItem_Action() {
   return false;
 }
 
-bool DescriptionWnd::_PrintMenuItem_Action() { return false; }
+bool DescriptionWnd::_PrintMenuItem_Action() {
+  // The text is laid out 540 points wide and drawn in blocks of up to 720 points, one block
+  // per page at the page origin: the printable area of Letter paper with half-inch margins.
+  auto surface = ui::OpenPrinterDialog(nullptr, nullptr);
+  if (!surface) return false;
+  auto printer = ui::NotNil(DescribeFld2()).styledTextPrinter(*surface, 540);
+  while (true) {
+    if (ui::NotNil(printer).Eof()) break;
+    printer->DrawBlock(0, 0, 720);
+    if (!printer->Eof()) surface->NextPage();
+  }
+  return false;
+}
 
 bool DescriptionWnd::_CloseMenuItem_Action() {
   ui::NotNil(shared::DescriptionWnd()).Close();
