@@ -1,0 +1,230 @@
+// Printing a text area's text: the page surface in points, the print dialog and its seam, and
+// the styled-text printer's blocks, read back from the PDF file they write.
+
+#include "ui/printing.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "tests/support/gui_test.h"
+#include "tests/support/pdf_text.h"
+#include "ui/controls.h"
+#include "ui/properties.h"
+#include "ui/window.h"
+
+namespace {
+
+using testing_support::PdfPageCount;
+using testing_support::PdfPageLines;
+
+constexpr ui::Property kAreaStream[] = {
+    {"Name", "Area"},
+    {"Width", 400},
+    {"Height", 300},
+    {"FontName", "System"},
+    {"FontSize", 12.0f},
+    {"HasHorizontalScrollbar", false},
+    {"HasVerticalScrollbar", true},
+};
+
+// "Line 1" to "Line n", one a line.
+std::string NumberedLines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += (i > 1 ? "\r" : "") + ("Line " + std::to_string(i));
+  return text;
+}
+
+class PrintingTest : public testing_support::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+    host_ = std::make_shared<ui::Window>("PrintingTest.Host");
+    host_->Constructor();
+    area_ = host_->__New<ui::TextArea>();
+    area_->Constructor();
+    host_->_AddControl("Area", area_);
+    ui::_SetProperties(*area_, kAreaStream);
+  }
+  void TearDown() override {
+    ui::seams::SetPrintDialog({});
+    GuiTest::TearDown();
+  }
+
+  std::string PdfPath(const char* name) const { return folder_.filePath(name).toStdString(); }
+
+  // The height of one line of the area's font, laid out in points as on the page.
+  double LineHeight() const {
+    QPdfWriter device(folder_.filePath("measure.pdf"));
+    device.setResolution(72);
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDocumentMargin(0);
+    document.setDefaultFont(testing_support::FindControl(*host_, "Area")->font());
+    document.setPlainText("Line 1");
+    return document.size().height();
+  }
+
+  // Prints the area's text on a PDF surface in blocks of `block` points at the page origin,
+  // a new page between two blocks. Returns the number of blocks drawn.
+  int PrintInBlocks(const std::string& path, std::int64_t block) {
+    auto surface = ui::PdfGraphics(path);
+    auto printer = area_->styledTextPrinter(*surface, 540);
+    int blocks = 0;
+    while (!printer->Eof()) {
+      printer->DrawBlock(0, 0, block);
+      ++blocks;
+      if (!printer->Eof()) surface->NextPage();
+      if (blocks > 1000) break;
+    }
+    return blocks;
+  }
+
+  QTemporaryDir folder_;
+  std::shared_ptr<ui::Window> host_;
+  std::shared_ptr<ui::TextArea> area_;
+};
+
+TEST_F(PrintingTest, SurfaceMeasuresThePrintableAreaInPoints) {
+  struct Case {
+    const char* name;
+    ui::PrinterSetup setup;
+    double width, height;
+  } const cases[] = {
+      {"Letter with half-inch margins", {}, 540, 720},
+      {"A4 without margins", {595, 842, 0, 0, 0, 0}, 595, 842},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto surface = ui::PdfGraphics(PdfPath("surface.pdf"), c.setup);
+    EXPECT_NEAR(surface->Width(), c.width, 1);
+    EXPECT_NEAR(surface->Height(), c.height, 1);
+  }
+}
+
+// Each block holds the lines that fit whole; each line is printed exactly once, in order, on
+// the page of its block, and the text's end is never dropped.
+TEST_F(PrintingTest, BlocksAreCutBetweenLines) {
+  const double line = LineHeight();
+  ASSERT_GT(line, 4);
+  const auto lines_tall = [&](double n) { return std::int64_t(std::floor(n * line)); };
+  struct Case {
+    const char* name;
+    int lines;
+    std::int64_t block;
+    int blocks;
+  } const cases[] = {
+      {"a short text takes one block", 5, 720, 1},
+      {"a block exactly three lines tall holds three", 7, std::int64_t(std::ceil(3 * line)), 3},
+      {"a block just short of three lines holds two", 6, lines_tall(3) - 1, 3},
+      {"the end of a long text is printed", 400, 720,
+       int(std::ceil(400.0 / std::floor(720 / line)))},
+      {"a line taller than the block still moves on", 3, std::int64_t(line / 2), 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    area_->Text(NumberedLines(c.lines));
+    const std::string path = PdfPath("blocks.pdf");
+    QFile::remove(QString::fromStdString(path));
+    EXPECT_EQ(PrintInBlocks(path, c.block), c.blocks);
+    ASSERT_EQ(PdfPageCount(QString::fromStdString(path)), c.blocks);
+    int expected = 1;
+    for (int page = 1; page <= c.blocks; ++page)
+      for (const QString& printed : PdfPageLines(QString::fromStdString(path), page))
+        EXPECT_EQ(printed, QString("Line %1").arg(expected++)) << "page " << page;
+    EXPECT_EQ(expected, c.lines + 1);
+  }
+}
+
+TEST_F(PrintingTest, NothingToPrintDrawsNoBlock) {
+  for (const char* text : {"", "\r\r"}) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    area_->Text(text);
+    auto surface = ui::PdfGraphics(PdfPath("empty.pdf"));
+    EXPECT_TRUE(area_->styledTextPrinter(*surface, 540)->Eof());
+  }
+  area_->Text("Last\r\r\r");
+  EXPECT_EQ(PrintInBlocks(PdfPath("tail.pdf"), 720), 1);
+}
+
+TEST_F(PrintingTest, LongLinesWrapAtTheLayoutWidth) {
+  std::string words;
+  for (int i = 1; i <= 200; ++i) words += "word" + std::to_string(i) + " ";
+  area_->Text(words);
+  const std::string path = PdfPath("wrapped.pdf");
+  ASSERT_EQ(PrintInBlocks(path, 720), 1);
+  const QStringList printed = PdfPageLines(QString::fromStdString(path), 1);
+  EXPECT_GT(printed.size(), 5);
+  EXPECT_TRUE(printed.first().startsWith("word1 "));
+  EXPECT_TRUE(printed.last().endsWith("word200"));
+}
+
+TEST_F(PrintingTest, AJobThatCannotStartIsReportedNotDropped) {
+  area_->Text("Text");
+  auto surface = ui::PdfGraphics("/nonexistent-folder/out.pdf");
+  auto printer = area_->styledTextPrinter(*surface, 540);
+  EXPECT_THROW(printer->DrawBlock(0, 0, 720), ui::RuntimeException);
+}
+
+TEST_F(PrintingTest, TheDialogSeamGetsTheDefaultSetup) {
+  std::optional<ui::PrinterSetup> shown;
+  const std::string path = PdfPath("seam.pdf");
+  ui::seams::SetPrintDialog([&](const ui::PrinterSetup& setup) {
+    shown = setup;
+    return ui::PdfGraphics(path, setup);
+  });
+  auto surface = ui::OpenPrinterDialog();
+  ASSERT_TRUE(surface);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->paper_width, 612);
+  EXPECT_EQ(shown->margin_top, 36);
+
+  ui::seams::SetPrintDialog([](const ui::PrinterSetup&) { return nullptr; });
+  EXPECT_FALSE(ui::OpenPrinterDialog());
+}
+
+// The real dialog: the user's answer is given by a timer once the dialog is up.
+TEST_F(PrintingTest, TheQtDialogGivesASurfaceOnlyWhenConfirmed) {
+  const QString path = QString::fromStdString(PdfPath("dialog.pdf"));
+  for (bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      answer.stop();
+      if (!confirm) return dialog->reject();
+      // With no printer installed the dialog offers printing to a PDF file, named here.
+      auto* file_name = dialog->findChild<QLineEdit*>("filename");
+      ASSERT_TRUE(file_name);
+      file_name->setText(path);
+      dialog->accept();
+    });
+    answer.start();
+    auto surface = ui::OpenPrinterDialog(nullptr, host_.get());
+    ASSERT_EQ(bool(surface), confirm);
+    if (!surface) continue;
+    EXPECT_NEAR(surface->Width(), 540, 1);
+    area_->Text("Printed through the dialog");
+    auto printer = area_->styledTextPrinter(*surface, 540);
+    printer->DrawBlock(0, 0, 720);
+    printer.reset();
+    surface.reset();
+    EXPECT_EQ(PdfPageLines(path, 1), QStringList{"Printed through the dialog"});
+  }
+}
+
+}  // namespace
