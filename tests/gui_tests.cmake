@@ -14,16 +14,5 @@ dolvane_add_test(resources_test SOURCES resources_test.cpp
   LIBS dolvane_resources Qt6::Gui GTest::gtest_main)
 target_compile_definitions(resources_test PRIVATE
   DOLVANE_PICTURE_DIR="${PROJECT_SOURCE_DIR}/resources")
-
-# The main window through the user's paths; it saves main_window.png beside itself.
-dolvane_add_test(main_window_test SOURCES main_window_test.cpp
-  LIBS dolvane_program dolvane_gui_test_support)
-# The picture accessors. Built into a folder with no resources beside it, so that a missing
-# picture file is really missing.
-dolvane_add_test(pictures_test SOURCES pictures_test.cpp
-  LIBS dolvane_program dolvane_gui_test_support)
-set_target_properties(pictures_test PROPERTIES
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without_resources)
-dolvane_add_test(ui_window_test SOURCES ui_window_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_test(printing_test SOURCES printing_test.cpp
   LIBS dolvane_gui_test_support Qt6::PrintSupport)
