@@ -201,7 +201,7 @@ TEST_F(PrintingTest, TheQtDialogGivesASurfaceOnlyWhenConfirmed) {
   for (bool confirm : {false, true}) {
     SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
     QTimer answer;
-    answer.setInterval(10);
+    answer.setInterval(0);
     QObject::connect(&answer, &QTimer::timeout, [&] {
       auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
@@ -214,6 +214,8 @@ TEST_F(PrintingTest, TheQtDialogGivesASurfaceOnlyWhenConfirmed) {
       dialog->accept();
     });
     answer.start();
+    // Lets the fixture's modal watchdog run now, so that it is not due while the dialog is up.
+    ProcessEvents();
     auto surface = ui::OpenPrinterDialog(nullptr, host_.get());
     ASSERT_EQ(bool(surface), confirm);
     if (!surface) continue;
