@@ -16,3 +16,13 @@ target_compile_definitions(resources_test PRIVATE
   DOLVANE_PICTURE_DIR="${PROJECT_SOURCE_DIR}/resources")
 dolvane_add_test(printing_test SOURCES printing_test.cpp
   LIBS dolvane_gui_test_support Qt6::PrintSupport)
+
+# The main window through the user's paths; it saves main_window.png beside itself.
+dolvane_add_test(main_window_test SOURCES main_window_test.cpp
+  LIBS dolvane_program dolvane_gui_test_support)
+# The picture accessors. Built into a folder with no resources beside it, so that a missing
+# picture file is really missing.
+dolvane_add_test(pictures_test SOURCES pictures_test.cpp
+  LIBS dolvane_program dolvane_gui_test_support)
+set_target_properties(pictures_test PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without_resources)

@@ -180,6 +180,10 @@ void RectControl::ApplyFont() {
   QWidget* widget = Widget();
   if (!widget) return;
   QFont font = QApplication::font();
+  // The layouts were drawn for the macOS system font, which is narrower than the default sans
+  // here (DejaVu Sans): a slight horizontal condensing keeps their captions within their
+  // stored widths ("Inverted Covariance Matrix (V x V)" is 207 px wide at 12 px, its label 200).
+  if (state_->font_name == "System") font.setStretch(94);
   if (state_->font_name == "Courier") {
     font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   } else if (state_->font_name != "System" && !state_->font_name.isEmpty()) {

@@ -59,9 +59,9 @@ void ControlWnd::_CreateControls0() {
 
   CreateControl<ui::TextField>(*this, "Nvariables");
   ui::_SetProperties(Refetch<ui::TextField>(*this, "Nvariables"), streams::Nvariables);
-  RuntimeAddEventHandler(
-      Refetch<ui::TextField>(*this, "Nvariables"), "KeyDown",
-      RuntimeCreateDelegate(this, &ControlWnd::Nvariables_KeyDown, "( TextField, String ) as Boolean"));
+  RuntimeAddEventHandler(Refetch<ui::TextField>(*this, "Nvariables"), "KeyDown",
+                         RuntimeCreateDelegate(this, &ControlWnd::Nvariables_KeyDown,
+                                               "( TextField, String ) as Boolean"));
 
   CreateControl<ui::TextField>(*this, "Nsubs");
   ui::_SetProperties(Refetch<ui::TextField>(*this, "Nsubs"), streams::Nsubs);
@@ -80,12 +80,12 @@ void ControlWnd::_CreateControls0() {
 
   CreateControl<ui::PushButton>(*this, "ClearBtn");
   ui::_SetProperties(Refetch<ui::PushButton>(*this, "ClearBtn"), streams::ClearBtn);
-  RuntimeAddEventHandler(Refetch<ui::PushButton>(*this, "ClearBtn"), "Action",
-                         RuntimeCreateDelegate(this, &ControlWnd::ClearBtn_Action, "( PushButton )"));
+  RuntimeAddEventHandler(
+      Refetch<ui::PushButton>(*this, "ClearBtn"), "Action",
+      RuntimeCreateDelegate(this, &ControlWnd::ClearBtn_Action, "( PushButton )"));
 
   CreateControl<ui::PushButton>(*this, "CalculateBtn");
-  ui::_SetProperties(Refetch<ui::PushButton>(*this, "CalculateBtn"),
-                     streams::CalculateBtn);
+  ui::_SetProperties(Refetch<ui::PushButton>(*this, "CalculateBtn"), streams::CalculateBtn);
   RuntimeAddEventHandler(
       Refetch<ui::PushButton>(*this, "CalculateBtn"), "Action",
       RuntimeCreateDelegate(this, &ControlWnd::CalculateBtn_Action, "( PushButton )"));
@@ -114,8 +114,9 @@ void ControlWnd::_CreateControls0() {
   ui::_SetProperties(Refetch<ui::Canvas>(*this, "Canvas1"), streams::Canvas1);
   RuntimeAddEventHandler(Refetch<ui::Canvas>(*this, "Canvas1"), "MouseExit",
                          RuntimeCreateDelegate(this, &ControlWnd::Canvas1_MouseExit, "( Canvas )"));
-  RuntimeAddEventHandler(Refetch<ui::Canvas>(*this, "Canvas1"), "MouseEnter",
-                         RuntimeCreateDelegate(this, &ControlWnd::Canvas1_MouseEnter, "( Canvas )"));
+  RuntimeAddEventHandler(
+      Refetch<ui::Canvas>(*this, "Canvas1"), "MouseEnter",
+      RuntimeCreateDelegate(this, &ControlWnd::Canvas1_MouseEnter, "( Canvas )"));
 
   CreateControl<ui::Label>(*this, "StaticText4");
   ui::_SetProperties(Refetch<ui::Label>(*this, "StaticText4"), streams::StaticText4);
@@ -129,21 +130,45 @@ void ControlWnd::_CreateControls0() {
 }
 
 // Control accessors.
-std::shared_ptr<ui::TextField> ControlWnd::Nvariables() { return Fetch<ui::TextField>(*this, "Nvariables"); }
+std::shared_ptr<ui::TextField> ControlWnd::Nvariables() {
+  return Fetch<ui::TextField>(*this, "Nvariables");
+}
 std::shared_ptr<ui::TextField> ControlWnd::Nsubs() { return Fetch<ui::TextField>(*this, "Nsubs"); }
-std::shared_ptr<ui::TextArea> ControlWnd::InputPMFld() { return Fetch<ui::TextArea>(*this, "InputPMFld"); }
-std::shared_ptr<ui::TextArea> ControlWnd::InputPCFld() { return Fetch<ui::TextArea>(*this, "InputPCFld"); }
+std::shared_ptr<ui::TextArea> ControlWnd::InputPMFld() {
+  return Fetch<ui::TextArea>(*this, "InputPMFld");
+}
+std::shared_ptr<ui::TextArea> ControlWnd::InputPCFld() {
+  return Fetch<ui::TextArea>(*this, "InputPCFld");
+}
 std::shared_ptr<ui::TextArea> ControlWnd::OutFld() { return Fetch<ui::TextArea>(*this, "OutFld"); }
-std::shared_ptr<ui::PushButton> ControlWnd::ClearBtn() { return Fetch<ui::PushButton>(*this, "ClearBtn"); }
-std::shared_ptr<ui::PushButton> ControlWnd::CalculateBtn() { return Fetch<ui::PushButton>(*this, "CalculateBtn"); }
-std::shared_ptr<ui::Label> ControlWnd::StaticText1() { return Fetch<ui::Label>(*this, "StaticText1"); }
-std::shared_ptr<ui::Label> ControlWnd::StaticText3() { return Fetch<ui::Label>(*this, "StaticText3"); }
-std::shared_ptr<ui::Label> ControlWnd::StaticText2() { return Fetch<ui::Label>(*this, "StaticText2"); }
-std::shared_ptr<ui::Label> ControlWnd::StaticText6() { return Fetch<ui::Label>(*this, "StaticText6"); }
-std::shared_ptr<ui::Label> ControlWnd::CorvithText() { return Fetch<ui::Label>(*this, "CorvithText"); }
-std::shared_ptr<ui::Label> ControlWnd::StaticText7() { return Fetch<ui::Label>(*this, "StaticText7"); }
+std::shared_ptr<ui::PushButton> ControlWnd::ClearBtn() {
+  return Fetch<ui::PushButton>(*this, "ClearBtn");
+}
+std::shared_ptr<ui::PushButton> ControlWnd::CalculateBtn() {
+  return Fetch<ui::PushButton>(*this, "CalculateBtn");
+}
+std::shared_ptr<ui::Label> ControlWnd::StaticText1() {
+  return Fetch<ui::Label>(*this, "StaticText1");
+}
+std::shared_ptr<ui::Label> ControlWnd::StaticText3() {
+  return Fetch<ui::Label>(*this, "StaticText3");
+}
+std::shared_ptr<ui::Label> ControlWnd::StaticText2() {
+  return Fetch<ui::Label>(*this, "StaticText2");
+}
+std::shared_ptr<ui::Label> ControlWnd::StaticText6() {
+  return Fetch<ui::Label>(*this, "StaticText6");
+}
+std::shared_ptr<ui::Label> ControlWnd::CorvithText() {
+  return Fetch<ui::Label>(*this, "CorvithText");
+}
+std::shared_ptr<ui::Label> ControlWnd::StaticText7() {
+  return Fetch<ui::Label>(*this, "StaticText7");
+}
 std::shared_ptr<ui::Canvas> ControlWnd::Canvas1() { return Fetch<ui::Canvas>(*this, "Canvas1"); }
-std::shared_ptr<ui::Label> ControlWnd::StaticText4() { return Fetch<ui::Label>(*this, "StaticText4"); }
+std::shared_ptr<ui::Label> ControlWnd::StaticText4() {
+  return Fetch<ui::Label>(*this, "StaticText4");
+}
 std::shared_ptr<ui::Canvas> ControlWnd::Canvas2() { return Fetch<ui::Canvas>(*this, "Canvas2"); }
 
 namespace shared {

@@ -5,6 +5,8 @@
 #include "ui/menu.h"
 #include "ui/runtime.h"
 #include "ui/text.h"
+#include "windows/about/AboutWnd.h"
+#include "windows/description/DescriptionWnd.h"
 #include "windows/main/ControlWnd.h"
 
 namespace dolvane {
@@ -18,39 +20,84 @@ std::shared_ptr<C> Entry(const ui::Window& window, std::string_view name) {
 
 }  // namespace
 
-std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu4() { return Entry<ui::MenuItem>(*this, "UntitledMenu4"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::WindowMenu() { return Entry<ui::MenuItem>(*this, "WindowMenu"); }
-std::shared_ptr<ui::AppleMenuItem> ControlWnd::UntitledMenu5() { return Entry<ui::AppleMenuItem>(*this, "UntitledMenu5"); }
-std::shared_ptr<ui::AppleMenuItem> ControlWnd::AboutQVR() { return Entry<ui::AppleMenuItem>(*this, "AboutQVR"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu6() { return Entry<ui::MenuItem>(*this, "UntitledMenu6"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::ResultsMenuItem() { return Entry<ui::MenuItem>(*this, "ResultsMenuItem"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::DescriptionMenuItem() { return Entry<ui::MenuItem>(*this, "DescriptionMenuItem"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::AboutMenuItem() { return Entry<ui::MenuItem>(*this, "AboutMenuItem"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::ControlMenuItem() { return Entry<ui::MenuItem>(*this, "ControlMenuItem"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu0() { return Entry<ui::MenuItem>(*this, "UntitledMenu0"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu7() { return Entry<ui::MenuItem>(*this, "UntitledMenu7"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::EditClear() { return Entry<ui::MenuItem>(*this, "EditClear"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::EditPaste() { return Entry<ui::MenuItem>(*this, "EditPaste"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::EditCopy() { return Entry<ui::MenuItem>(*this, "EditCopy"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::EditCut() { return Entry<ui::MenuItem>(*this, "EditCut"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu1() { return Entry<ui::MenuItem>(*this, "UntitledMenu1"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::EditUndo() { return Entry<ui::MenuItem>(*this, "EditUndo"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu2() { return Entry<ui::MenuItem>(*this, "UntitledMenu2"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu8() { return Entry<ui::MenuItem>(*this, "UntitledMenu8"); }
-std::shared_ptr<ui::QuitMenuItem> ControlWnd::FileQuit() { return Entry<ui::QuitMenuItem>(*this, "FileQuit"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::CloseMenuItem() { return Entry<ui::MenuItem>(*this, "CloseMenuItem"); }
-std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu3() { return Entry<ui::MenuItem>(*this, "UntitledMenu3"); }
+std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu4() {
+  return Entry<ui::MenuItem>(*this, "UntitledMenu4");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::WindowMenu() {
+  return Entry<ui::MenuItem>(*this, "WindowMenu");
+}
+std::shared_ptr<ui::AppleMenuItem> ControlWnd::UntitledMenu5() {
+  return Entry<ui::AppleMenuItem>(*this, "UntitledMenu5");
+}
+std::shared_ptr<ui::AppleMenuItem> ControlWnd::AboutQVR() {
+  return Entry<ui::AppleMenuItem>(*this, "AboutQVR");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu6() {
+  return Entry<ui::MenuItem>(*this, "UntitledMenu6");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::ResultsMenuItem() {
+  return Entry<ui::MenuItem>(*this, "ResultsMenuItem");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::DescriptionMenuItem() {
+  return Entry<ui::MenuItem>(*this, "DescriptionMenuItem");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::AboutMenuItem() {
+  return Entry<ui::MenuItem>(*this, "AboutMenuItem");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::ControlMenuItem() {
+  return Entry<ui::MenuItem>(*this, "ControlMenuItem");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu0() {
+  return Entry<ui::MenuItem>(*this, "UntitledMenu0");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu7() {
+  return Entry<ui::MenuItem>(*this, "UntitledMenu7");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::EditClear() {
+  return Entry<ui::MenuItem>(*this, "EditClear");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::EditPaste() {
+  return Entry<ui::MenuItem>(*this, "EditPaste");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::EditCopy() {
+  return Entry<ui::MenuItem>(*this, "EditCopy");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::EditCut() {
+  return Entry<ui::MenuItem>(*this, "EditCut");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu1() {
+  return Entry<ui::MenuItem>(*this, "UntitledMenu1");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::EditUndo() {
+  return Entry<ui::MenuItem>(*this, "EditUndo");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu2() {
+  return Entry<ui::MenuItem>(*this, "UntitledMenu2");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu8() {
+  return Entry<ui::MenuItem>(*this, "UntitledMenu8");
+}
+std::shared_ptr<ui::QuitMenuItem> ControlWnd::FileQuit() {
+  return Entry<ui::QuitMenuItem>(*this, "FileQuit");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::CloseMenuItem() {
+  return Entry<ui::MenuItem>(*this, "CloseMenuItem");
+}
+std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu3() {
+  return Entry<ui::MenuItem>(*this, "UntitledMenu3");
+}
 
 bool ControlWnd::Canvas2_MouseDown(ui::Canvas& canvas, std::int64_t x, std::int64_t y) {
   (void)canvas, (void)x, (void)y;
-  // TODO(main window): shows the Description window once windows/description/ has it.
+  ui::NotNil(shared::DescriptionWnd()).Show();
   return false;
 }
 
 void ControlWnd::AddMenuHandlers(ui::Window& window) {
   // Each handler bound is that method of the window the step received.
   ControlWnd* self = ui::Cast<ControlWnd>(window.shared_from_this()).get();
-  window._AddMenuHandler("DescriptionMenuItem", [self] { return self->_DescriptionMenuItem_Action(); });
+  window._AddMenuHandler("DescriptionMenuItem",
+                         [self] { return self->_DescriptionMenuItem_Action(); });
   window._AddMenuHandler("AboutQVR", [self] { return self->_AboutQVR_Action(); });
   window._AddMenuHandler("ResultsMenuItem", [self] { return self->_ResultsMenuItem_Action(); });
   window._AddMenuHandler("FileQuit", [self] { return self->_FileQuit_Action(); });
@@ -58,9 +105,7 @@ void ControlWnd::AddMenuHandlers(ui::Window& window) {
   window._AddMenuHandler("AboutMenuItem", [self] { return self->_AboutMenuItem_Action(); });
 }
 
-void ControlWnd::Event_Activate() {
-  // TODO(main window): hides the About window once windows/about/ has it.
-}
+void ControlWnd::Event_Activate() { ui::NotNil(shared::AboutWnd()).Hide(); }
 
 void ControlWnd::Event_EnableMenuItems() {
   ui::NotNil(ControlMenuItem()).Enabled(false);
@@ -70,9 +115,15 @@ void ControlWnd::Event_EnableMenuItems() {
   ui::NotNil(ResultsMenuItem()).Enabled(ui::Compare(Module1::dirty, "yes") == 0);
 }
 
-bool ControlWnd::_DescriptionMenuItem_Action() { return false; }
+bool ControlWnd::_DescriptionMenuItem_Action() {
+  ui::NotNil(shared::DescriptionWnd()).Show();
+  return false;
+}
 
-bool ControlWnd::_AboutQVR_Action() { return false; }
+bool ControlWnd::_AboutQVR_Action() {
+  ui::NotNil(shared::AboutWnd()).Show();
+  return false;
+}
 
 bool ControlWnd::_ResultsMenuItem_Action() { return false; }
 
@@ -86,6 +137,9 @@ bool ControlWnd::_CloseMenuItem_Action() {
   return false;
 }
 
-bool ControlWnd::_AboutMenuItem_Action() { return false; }
+bool ControlWnd::_AboutMenuItem_Action() {
+  ui::NotNil(shared::AboutWnd()).Show();
+  return false;
+}
 
 }  // namespace dolvane
