@@ -27,3 +27,5 @@ dolvane_add_test(pictures_test SOURCES pictures_test.cpp
 set_target_properties(pictures_test PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without_resources)
 dolvane_add_test(ui_window_test SOURCES ui_window_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
+dolvane_add_test(description_window_test SOURCES description_window_test.cpp
+  LIBS dolvane_program dolvane_gui_test_support)

@@ -260,8 +260,10 @@ bool RectControl::Apply(std::string_view name, const PropertyValue& value) {
            ApplyColors(), true;
   if (name == "FontUnit") return Expect<FontUnit>(value, name), true;
   if (name == "TabIndex" || name == "TabPanelIndex") return Expect<std::int64_t>(value, name), true;
-  if (Accept<bool>(name, value, {"AllowAutoDeactivate", "Transparent", "AllowFocusRing"}))
-    return true;
+  // Only styles that draw a focus ring around a focused control read this attribute.
+  if (name == "AllowFocusRing")
+    return widget->setAttribute(Qt::WA_MacShowFocusRect, Expect<bool>(value, name)), true;
+  if (Accept<bool>(name, value, {"AllowAutoDeactivate", "Transparent"})) return true;
   if (Accept<std::string_view>(name, value, {"InitialParent", "DataSource", "DataField"}))
     return true;
   return Control::Apply(name, value);

@@ -1,0 +1,417 @@
+// The Description window through the paths a user takes: its build and its text, a text that
+// cannot be changed, a text area that follows the window's size, File > Print to a PDF file
+// through a substituted print dialog, and every menu command chosen by name.
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMainWindow>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Module1.h"
+#include "resources/texts.h"
+#include "tests/support/gui_test.h"
+#include "tests/support/pdf_text.h"
+#include "ui/controls.h"
+#include "ui/exceptions.h"
+#include "ui/menu.h"
+#include "ui/printing.h"
+#include "ui/runtime.h"
+#include "windows/about/AboutWnd.h"
+#include "windows/description/DescriptionWnd.h"
+#include "windows/description/MenuBar2.h"
+#include "windows/main/ControlWnd.h"
+
+namespace {
+
+using dolvane::DescriptionWnd;
+using testing_support::ChooseMenuItem;
+using testing_support::FindControl;
+using testing_support::FindMenuAction;
+using testing_support::MenuItemEnabled;
+using testing_support::PdfPageCount;
+using testing_support::PdfPageLines;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\r', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+// The words of a text, one blank between them: line breaks, wrapping and the printed font's
+// ligatures ("fi" drawn as one glyph) left out.
+std::string Words(const QString& text) {
+  return text.normalized(QString::NormalizationForm_KC)
+      .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)
+      .join(' ')
+      .toStdString();
+}
+
+class DescriptionWindowTest : public testing_support::GuiTest {
+ protected:
+  // The static initialisers that start-up runs before anything else.
+  static void SetUpTestSuite() {
+    DescriptionWnd::InitClassTable();
+    dolvane::ControlWnd::InitClassTable();
+    dolvane::AboutWnd::InitClassTable();
+    dolvane::Module1::InitDirty();
+  }
+
+  void SetUp() override {
+    GuiTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+    pdf_path = folder_.filePath("description.pdf");
+    // The print dialog, answered as the user would: cancelled, or confirmed for a PDF file.
+    ui::seams::SetPrintDialog(
+        [this](const ui::PrinterSetup& setup) -> std::shared_ptr<ui::Graphics> {
+          ++dialogs_shown;
+          if (cancel_print) return nullptr;
+          return ui::PdfGraphics(pdf_path.toStdString(), setup);
+        });
+    window = dolvane::shared::DescriptionWnd();
+    window->Show();
+    ProcessEvents();
+  }
+
+  void TearDown() override {
+    window.reset();
+    ui::seams::SetPrintDialog({});
+    GuiTest::TearDown();
+  }
+
+  QPlainTextEdit* Area() const {
+    return qobject_cast<QPlainTextEdit*>(FindControl(*window, "DescribeFld2"));
+  }
+
+  // Resizes the window so that its content area would be width x height.
+  void ResizeContent(int width, int height) {
+    QWidget* top = window->Widget();
+    QWidget* content = window->ContentWidget();
+    top->resize(top->width() + width - content->width(),
+                top->height() + height - content->height());
+    ProcessEvents();
+  }
+
+  // The height of the area's text laid out 540 points wide in its own font.
+  double LaidOutHeight(const QString& text) const {
+    QPdfWriter device(folder_.filePath("measure.pdf"));
+    device.setResolution(72);
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDocumentMargin(0);
+    document.setDefaultFont(Area()->font());
+    document.setPlainText(text);
+    document.setTextWidth(540);
+    return document.size().height();
+  }
+
+  std::string PrintedWords() const {
+    QString printed;
+    for (int page = 1; page <= PdfPageCount(pdf_path); ++page)
+      printed += PdfPageLines(pdf_path, page).join('\n') + '\n';
+    return Words(printed);
+  }
+
+  std::shared_ptr<DescriptionWnd> window;
+  QString pdf_path;
+  int dialogs_shown = 0;
+  bool cancel_print = false;
+
+ private:
+  QTemporaryDir folder_;
+};
+
+TEST_F(DescriptionWindowTest, BuildsAsItsLayoutSays) {
+  EXPECT_EQ(window->ClassName(), "DescriptionWnd.DescriptionWnd");
+  EXPECT_TRUE(window->IsVisible());
+  EXPECT_EQ(window->Widget()->windowTitle(), "Description");
+  EXPECT_EQ(window->MenuBar(), dolvane::shared::MenuBar2());
+  ASSERT_TRUE(FindMenuAction(*window, "PrintMenuItem"));
+  EXPECT_EQ(FindMenuAction(*window, "PrintMenuItem")->text(), "Print");
+
+  QWidget* content = window->ContentWidget();
+  EXPECT_EQ(content->size(), QSize(427, 491));
+  EXPECT_EQ(content->minimumSize(), QSize(64, 64));
+  const Qt::WindowFlags flags = window->Widget()->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+
+  QPlainTextEdit* area = Area();
+  ASSERT_TRUE(area);
+  EXPECT_EQ(window->DescribeFld2(), window->_ControlByName("DescribeFld2"));
+  EXPECT_EQ(area->accessibleName(), "DescribeFld2");
+  EXPECT_EQ(area->geometry(), QRect(-1, -1, 429, 476));
+  EXPECT_TRUE(area->isReadOnly());
+  EXPECT_EQ(area->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_NE(area->frameShape(), QFrame::NoFrame);
+  EXPECT_TRUE(area->tabChangesFocus());
+  EXPECT_FALSE(area->testAttribute(Qt::WA_MacShowFocusRect));
+  EXPECT_EQ(area->font().pixelSize(), 12);
+}
+
+TEST_F(DescriptionWindowTest, ShowsTheDescriptionText) {
+  const std::string text = window->DescribeFld2()->Text();
+  EXPECT_EQ(text.find_first_of("\n\t"), std::string::npos);
+  for (unsigned char c : text) EXPECT_TRUE(c == '\r' || (c >= 32 && c < 127)) << int(c);
+
+  const std::vector<std::string> lines = SplitLines(text);
+  ASSERT_EQ(lines.size(), 16u);
+  const std::string_view first_lines[] = {
+      "Dolvane",
+      "",
+      "This program calculates the Mahalanobis distance for each set of scores in comparison "
+      "to an inverted covariance matrix.",
+      "",
+      "Input is:",
+      "1.  Number of variables (V).",
+      "2.  Number of subjects (S).",
+      "3.  An Inverted Covariance matrix. Obtain the covariance matrix of interest and invert "
+      "it (in Excel or some other program).  Matrix will be of size V x V.",
+      "4.  Data for each subject in difference score format. That is, with the mean of each "
+      "variable already subtracted from each score. Matrix will be of size S x V.",
+      "",
+      "",
+      "",
+      std::string_view("***********************************************************"),
+  };
+  for (std::size_t i = 0; i < std::size(first_lines); ++i)
+    EXPECT_EQ(lines[i], first_lines[i]) << "line " << i + 1;
+  EXPECT_EQ(lines[12].size(), 59u);
+  std::size_t through_line_9 = 8;  // the CRs between lines 1 and 9
+  for (std::size_t i = 0; i < 9; ++i) through_line_9 += lines[i].size();
+  EXPECT_EQ(through_line_9, 511u);
+
+  EXPECT_EQ(lines[13].size(), 225u);
+  EXPECT_NE(lines[13].find("Dolvane"), std::string::npos);
+  EXPECT_NE(lines[13].find("the Dolvane authors"), std::string::npos);
+  EXPECT_EQ(lines[14], "");
+  EXPECT_EQ(lines[15].size(), 797u);
+  EXPECT_NE(lines[15].find("professional care and judgment"), std::string::npos);
+
+  EXPECT_EQ(Area()->document()->blockCount(), 16);
+}
+
+TEST_F(DescriptionWindowTest, TheUserCannotChangeTheText) {
+  QPlainTextEdit* area = Area();
+  QTest::mouseClick(area->viewport(), Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), area);
+  QApplication::clipboard()->setText("pasted");
+
+  QTest::keyClicks(area, "typed");
+  for (int key : {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab})
+    QTest::keyClick(area, Qt::Key(key));
+  area->setFocus();
+  QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(area, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(window->DescribeFld2()->Text(), dolvane::texts::kDescription);
+
+  // The Edit menu offers only Copy on the selected text of the read-only area.
+  area->setFocus();
+  area->selectAll();
+  struct Row {
+    const char* item;
+    bool enabled;
+  } const rows[] = {{"EditUndo", false},
+                    {"EditCut", false},
+                    {"EditCopy", true},
+                    {"EditPaste", false},
+                    {"EditClear", false}};
+  for (const auto& row : rows)
+    EXPECT_EQ(MenuItemEnabled(*window, row.item), row.enabled) << row.item;
+  EXPECT_TRUE(ChooseMenuItem(*window, "EditCopy"));
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Dolvane"));
+  EXPECT_EQ(window->DescribeFld2()->Text(), dolvane::texts::kDescription);
+}
+
+TEST_F(DescriptionWindowTest, TheTextAreaFollowsTheWindowSize) {
+  struct Case {
+    const char* name;
+    QSize asked, content;
+  } const cases[] = {
+      {"grown", {700, 800}, {700, 800}},
+      {"shrunk", {200, 150}, {200, 150}},
+      {"below the minimum", {20, 10}, {64, 64}},
+      {"back to its stored size", {427, 491}, {427, 491}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResizeContent(c.asked.width(), c.asked.height());
+    ASSERT_EQ(window->ContentWidget()->size(), c.content);
+    // One unit past the left, top and right edges, 16 units free at the bottom.
+    EXPECT_EQ(Area()->geometry(), QRect(-1, -1, c.content.width() + 2, c.content.height() - 15));
+  }
+}
+
+TEST_F(DescriptionWindowTest, PrintWritesTheWholeDescription) {
+  ASSERT_TRUE(ChooseMenuItem(*window, "PrintMenuItem"));
+  EXPECT_EQ(dialogs_shown, 1);
+  const double height = LaidOutHeight(Area()->toPlainText());
+  EXPECT_EQ(PdfPageCount(pdf_path), int(std::ceil(height / 720)));
+  EXPECT_EQ(PrintedWords(), Words(Area()->toPlainText()));
+  EXPECT_EQ(window->DescribeFld2()->Text(), dolvane::texts::kDescription);
+  EXPECT_TRUE(messages.empty());
+}
+
+// Each block fills a page of its own, and no line is cut or printed twice.
+TEST_F(DescriptionWindowTest, ATextOfThreeBlocksPrintsThreePages) {
+  const int per_page = int(720 / LaidOutHeight("Line"));
+  const int count = 2 * per_page + per_page / 2;
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += (i > 1 ? "\r" : "") + ("Line " + std::to_string(i));
+  window->DescribeFld2()->Text(text);
+
+  ASSERT_TRUE(ChooseMenuItem(*window, "PrintMenuItem"));
+  ASSERT_EQ(PdfPageCount(pdf_path), 3);
+  for (int page = 1; page <= 3; ++page) {
+    const QStringList lines = PdfPageLines(pdf_path, page);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QString("Line %1").arg((page - 1) * per_page + 1)) << page;
+  }
+  EXPECT_EQ(PrintedWords(), Words(Area()->toPlainText()));
+}
+
+TEST_F(DescriptionWindowTest, ACancelledPrintDialogPrintsNothing) {
+  cancel_print = true;
+  ASSERT_TRUE(ChooseMenuItem(*window, "PrintMenuItem"));
+  EXPECT_EQ(dialogs_shown, 1);
+  EXPECT_FALSE(QFile::exists(pdf_path));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(window->IsClosed());
+}
+
+TEST_F(DescriptionWindowTest, ThePrintShortcutPrints) {
+  QTest::keyClick(window->Widget(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(dialogs_shown, 1);
+  EXPECT_EQ(PdfPageCount(pdf_path), 1);
+}
+
+TEST_F(DescriptionWindowTest, APrintThatCannotStartIsReported) {
+  pdf_path = "/nonexistent-folder/description.pdf";
+  ASSERT_TRUE(ChooseMenuItem(*window, "PrintMenuItem"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("RuntimeException"), std::string::npos) << messages[0];
+  EXPECT_FALSE(window->IsClosed());
+}
+
+TEST_F(DescriptionWindowTest, TheItemAccessorsFindTheirItems) {
+  using Accessor = std::function<std::shared_ptr<ui::MenuItem>(DescriptionWnd&)>;
+  const std::pair<std::string_view, Accessor> accessors[] = {
+      {"UntitledMenu2", [](DescriptionWnd& w) { return w.UntitledMenu2(); }},
+      {"WindowMenu", [](DescriptionWnd& w) { return w.WindowMenu(); }},
+      {"UntitledMenu3", [](DescriptionWnd& w) { return w.UntitledMenu3(); }},
+      {"UntitledMenu4", [](DescriptionWnd& w) { return w.UntitledMenu4(); }},
+      {"ControlMenuItem", [](DescriptionWnd& w) { return w.ControlMenuItem(); }},
+      {"EditMenu", [](DescriptionWnd& w) { return w.EditMenu(); }},
+      {"UntitledMenu5", [](DescriptionWnd& w) { return w.UntitledMenu5(); }},
+      {"EditClear", [](DescriptionWnd& w) { return w.EditClear(); }},
+      {"EditPaste", [](DescriptionWnd& w) { return w.EditPaste(); }},
+      {"EditCopy", [](DescriptionWnd& w) { return w.EditCopy(); }},
+      {"EditCut", [](DescriptionWnd& w) { return w.EditCut(); }},
+      {"UntitledMenu0", [](DescriptionWnd& w) { return w.UntitledMenu0(); }},
+      {"EditUndo", [](DescriptionWnd& w) { return w.EditUndo(); }},
+      {"FileMenu", [](DescriptionWnd& w) { return w.FileMenu(); }},
+      {"UntitledMenu6", [](DescriptionWnd& w) { return w.UntitledMenu6(); }},
+      {"FileQuit", [](DescriptionWnd& w) { return w.FileQuit(); }},
+      {"CloseMenuItem", [](DescriptionWnd& w) { return w.CloseMenuItem(); }},
+      {"PrintMenuItem", [](DescriptionWnd& w) { return w.PrintMenuItem(); }},
+      {"UntitledMenu1", [](DescriptionWnd& w) { return w.UntitledMenu1(); }},
+  };
+  for (const auto& [name, accessor] : accessors) {
+    auto item = accessor(*window);
+    ASSERT_TRUE(item) << name;
+    EXPECT_EQ(item->Name(), name);
+  }
+  window->MenuBar(nullptr);
+  EXPECT_THROW(window->PrintMenuItem(), ui::NilObjectException);
+}
+
+TEST_F(DescriptionWindowTest, EnablingLeavesTheThreeCommandsOn) {
+  for (auto item : {window->ControlMenuItem(), window->PrintMenuItem(), window->CloseMenuItem()})
+    item->Enabled(false);
+  for (const char* name : {"ControlMenuItem", "PrintMenuItem", "CloseMenuItem", "FileQuit"})
+    EXPECT_TRUE(MenuItemEnabled(*window, name)) << name;
+}
+
+TEST_F(DescriptionWindowTest, OpeningTwiceGivesOneWindow) {
+  auto again = dolvane::shared::DescriptionWnd();
+  again->Show();
+  EXPECT_EQ(again, window);
+  int open = 0;
+  for (const auto& w : ui::OpenWindows()) open += w->ClassName() == DescriptionWnd::kClassName;
+  EXPECT_EQ(open, 1);
+}
+
+// Closing the window ends only the window; the next one is new, under the same bar, and its
+// commands work again.
+TEST_F(DescriptionWindowTest, ClosingLeavesTheProgramRunning) {
+  auto main_window = dolvane::shared::ControlWnd();
+  const std::function<void(DescriptionWnd&)> ways_to_close[] = {
+      [](DescriptionWnd& w) { ASSERT_TRUE(ChooseMenuItem(w, "CloseMenuItem")); },
+      [](DescriptionWnd& w) { w.Widget()->close(); },
+  };
+  for (const auto& close : ways_to_close) {
+    auto closing = dolvane::shared::DescriptionWnd();
+    const auto bar = closing->MenuBar();
+    close(*closing);
+    ProcessEvents();
+    EXPECT_TRUE(closing->IsClosed());
+    EXPECT_FALSE(ui::_GetImplicitWindow(DescriptionWnd::kClassName));
+    EXPECT_FALSE(main_window->IsClosed());
+    EXPECT_FALSE(ui::QuitCode());
+
+    auto reopened = dolvane::shared::DescriptionWnd();
+    EXPECT_NE(reopened, closing);
+    EXPECT_EQ(reopened->MenuBar(), bar);
+    EXPECT_EQ(reopened->DescribeFld2()->Text(), dolvane::texts::kDescription);
+    EXPECT_TRUE(MenuItemEnabled(*reopened, "PrintMenuItem"));
+  }
+}
+
+TEST_F(DescriptionWindowTest, ControlBringsTheMainWindowForward) {
+  // With no main window open, Control builds one.
+  ASSERT_TRUE(ChooseMenuItem(*window, "ControlMenuItem"));
+  ProcessEvents();
+  auto main_window = std::dynamic_pointer_cast<dolvane::ControlWnd>(
+      ui::_GetImplicitWindow(dolvane::ControlWnd::kClassName));
+  ASSERT_TRUE(main_window);
+  EXPECT_TRUE(main_window->IsVisible());
+
+  window->Show();
+  ProcessEvents();
+  ASSERT_EQ(QApplication::activeWindow(), window->Widget());
+  ASSERT_TRUE(ChooseMenuItem(*window, "ControlMenuItem"));
+  ProcessEvents();
+  EXPECT_EQ(QApplication::activeWindow(), main_window->Widget());
+  EXPECT_EQ(dolvane::shared::ControlWnd(), main_window);
+  int main_windows = 0;
+  for (const auto& w : ui::OpenWindows())
+    main_windows += w->ClassName() == dolvane::ControlWnd::kClassName;
+  EXPECT_EQ(main_windows, 1);
+  EXPECT_TRUE(window->IsVisible());
+}
+
+TEST_F(DescriptionWindowTest, QuitEndsTheProgramWithStatusZero) {
+  ASSERT_TRUE(ChooseMenuItem(*window, "FileQuit"));
+  EXPECT_EQ(ui::QuitCode(), 0);
+}
+
+}  // namespace
