@@ -29,3 +29,10 @@ set_target_properties(pictures_test PROPERTIES
 dolvane_add_test(ui_window_test SOURCES ui_window_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_test(description_window_test SOURCES description_window_test.cpp
   LIBS dolvane_program dolvane_gui_test_support)
+
+# The About window, start-up and the file types, through the program's own start-up.
+dolvane_add_test(about_window_test SOURCES about_window_test.cpp
+  LIBS dolvane_program dolvane_gui_test_support)
+dolvane_add_test(startup_test SOURCES startup_test.cpp
+  LIBS dolvane_program dolvane_gui_test_support)
+dolvane_add_test(filetypes_test SOURCES filetypes_test.cpp LIBS dolvane_program GTest::gtest_main)

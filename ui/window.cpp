@@ -238,7 +238,9 @@ void Window::Constructor() {
   }
   if (flag("Visible", true)) {
     if (!placed_ && number("DefaultLocation", 0) == 0) {
-      widget_->adjustSize();
+      // A resizable window keeps the size given above; adjustSize would shrink it to its
+      // size hint. A fixed-size window takes its size from the layout's constraint.
+      if (!flag("Resizeable", true)) widget_->adjustSize();
       if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), widget_->size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -498,5 +500,11 @@ std::shared_ptr<Window> _GetImplicitWindow(std::string_view class_name) {
 }
 
 std::vector<std::shared_ptr<Window>> OpenWindows() { return OpenList(); }
+
+void _ReleaseOpenWindows() {
+  CheckMainThread();
+  auto windows = std::move(OpenList());
+  OpenList().clear();
+}
 
 }  // namespace ui

@@ -122,6 +122,9 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
 std::shared_ptr<Window> _GetImplicitWindow(std::string_view class_name);
 // Every open window, in the order they were built.
 std::vector<std::shared_ptr<Window>> OpenWindows();
+// The framework's finaliser: forgets every open window without running its events, so that
+// the windows and their timers go while the platform is still there.
+void _ReleaseOpenWindows();
 
 // The shared-instance scheme of every window class: the open window of the class, or else a
 // new one, built.

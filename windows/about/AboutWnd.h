@@ -27,6 +27,9 @@ class AboutWnd : public ui::Window {
   // The class table's static initialiser: tells the framework which window events the class
   // implements.
   static void InitClassTable();
+  // The class table of the window's timer, which adds no events to the framework's Timer.
+  static void InitTimerClassTable();
+  static constexpr std::string_view kTimerClassName = "AboutWnd.Timer1";
   // Whether the class implements the window event of that name, as the class registry says.
   bool IsEventImplemented(std::string_view event) const;
 

@@ -1,0 +1,8 @@
+# The executable. It is written to app/ in the build tree, beside the resources/ folder that
+# holds the pictures; once installed, it finds them in ../share/dolvane.
+include(GNUInstallDirs)
+
+add_executable(dolvane ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(dolvane PRIVATE dolvane_program dolvane_options)
+set_target_properties(dolvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app)
+install(TARGETS dolvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
