@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 #include <algorithm>
 
@@ -81,7 +82,7 @@ void RuntimeAddEventHandler(Control& control, std::string_view event, const Dele
   if (spec == events.end())
     throw InvalidArgumentException(std::string(control.ClassName()) + " has no event " +
                                    std::string(event));
-  if (spec->signature != handler.signature)
+  if (spec->signature != handler.signature || handler.function.type() != *spec->type)
     throw IllegalCastException("handler " + handler.signature + " does not fit " +
                                std::string(spec->signature));
   control.handlers_.insert_or_assign(std::string(event), handler.function);
@@ -276,24 +277,30 @@ class TextField::Widget : public QLineEdit {
  public:
   Widget(TextField* owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {
     // A text field holds one line: whatever reaches it past a line break, by paste, drop or
-    // a set text, is cut off there.
+    // a set text, is cut off there. What follows the cursor stood there before and is kept.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
       const qsizetype cut = text.indexOf(QRegularExpression("[\r\n\u2028\u2029]"));
-      if (cut >= 0) setText(text.left(cut));
+      if (cut < 0) return;
+      setText(text.left(cut) + text.mid(std::max<qsizetype>(cursorPosition(), cut)));
+      setCursorPosition(int(cut));
     });
   }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (auto key = detail::KeyText(*event)) {
-      if (const auto* handler = owner_->Handler<KeyDownHandler>("KeyDown")) {
-        auto keep = owner_->shared_from_this();
-        bool discard = false;
-        RunHandler([&] { discard = (*handler)(*owner_, *key); });
-        if (discard) return event->accept();
+  // The handler is offered each key here rather than in keyPressEvent: Tab moves the focus
+  // before keyPressEvent would see it.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      if (auto key = detail::KeyText(*static_cast<QKeyEvent*>(event))) {
+        if (const auto* handler = owner_->Handler<KeyDownHandler>("KeyDown")) {
+          auto keep = owner_->shared_from_this();
+          bool discard = false;
+          RunHandler([&] { discard = (*handler)(*owner_, *key); });
+          if (discard) return event->accept(), true;
+        }
       }
     }
-    QLineEdit::keyPressEvent(event);
+    return QLineEdit::event(event);
   }
 
  private:
@@ -320,7 +327,8 @@ void TextField::Text(std::string_view text) {
 }
 
 std::span<const EventSpec> TextField::Events() const {
-  static constexpr EventSpec events[] = {{"KeyDown", "( TextField, String ) as Boolean"}};
+  static constexpr EventSpec events[] = {
+      {"KeyDown", "( TextField, String ) as Boolean", &typeid(KeyDownHandler)}};
   return events;
 }
 
@@ -364,7 +372,10 @@ class TextArea::Widget : public QPlainTextEdit {
     textCursor().insertText(source->text().left(room));
   }
   void keyPressEvent(QKeyEvent* event) override {
-    const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint();
+    // A typed line break or tab is a character like any other.
+    const QString text = event->text();
+    const bool typing = !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == '\r' ||
+                                            text.at(0) == '\n' || text.at(0) == '\t');
     if (limit > 0 && typing && !textCursor().hasSelection() &&
         document()->characterCount() - 1 >= limit)
       return event->accept();
@@ -409,7 +420,8 @@ void TextArea::AppendText(std::string_view text) {
 }
 
 std::span<const EventSpec> TextArea::Events() const {
-  static constexpr EventSpec events[] = {{"TextChange", "( TextArea )"}};
+  static constexpr EventSpec events[] = {
+      {"TextChange", "( TextArea )", &typeid(std::function<void(TextArea&)>)}};
   return events;
 }
 
@@ -436,7 +448,12 @@ bool TextArea::Apply(std::string_view name, const PropertyValue& value) {
     return true;
   }
   if (name == "MaximumCharactersAllowed") return area.limit = Expect<std::int64_t>(value, name), true;
-  if (name == "TextAlignment") return Expect<std::int64_t>(value, name), true;
+  if (name == "TextAlignment") {
+    QTextOption option = area.document()->defaultTextOption();
+    option.setAlignment(FieldAlignment(Expect<std::int64_t>(value, name)));
+    area.document()->setDefaultTextOption(option);
+    return true;
+  }
   if (name == "LineHeight" || name == "LineSpacing") {
     if (!IsNumber(value)) Expect<double>(value, name);
     return true;
@@ -476,7 +493,7 @@ void PushButton::Push() {
 }
 
 std::span<const EventSpec> PushButton::Events() const {
-  static constexpr EventSpec events[] = {{"Action", "( PushButton )"}};
+  static constexpr EventSpec events[] = {{"Action", "( PushButton )", &typeid(ActionHandler)}};
   return events;
 }
 
@@ -581,9 +598,9 @@ void Canvas::Backdrop(std::shared_ptr<Picture> picture) {
 
 std::span<const EventSpec> Canvas::Events() const {
   static constexpr EventSpec events[] = {
-      {"MouseDown", "( Canvas, Integer, Integer ) as Boolean"},
-      {"MouseEnter", "( Canvas )"},
-      {"MouseExit", "( Canvas )"},
+      {"MouseDown", "( Canvas, Integer, Integer ) as Boolean", &typeid(MouseDownHandler)},
+      {"MouseEnter", "( Canvas )", &typeid(MouseHandler)},
+      {"MouseExit", "( Canvas )", &typeid(MouseHandler)},
   };
   return events;
 }
@@ -644,7 +661,7 @@ void Timer::Fire() {
 }
 
 std::span<const EventSpec> Timer::Events() const {
-  static constexpr EventSpec events[] = {{"Action", "( Timer )"}};
+  static constexpr EventSpec events[] = {{"Action", "( Timer )", &typeid(ActionHandler)}};
   return events;
 }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "ui/exceptions.h"
 #include "ui/properties.h"
@@ -45,10 +46,12 @@ class Control;
 // control's class does not have, or a delegate of another signature, is an error.
 void RuntimeAddEventHandler(Control& control, std::string_view event, const Delegate& handler);
 
-// An event a control class offers, with the signature text its handler must have.
+// An event a control class offers, with the signature text its handler must have and the
+// function type a delegate of that signature holds.
 struct EventSpec {
   std::string_view name;
   std::string_view signature;
+  const std::type_info* type;
 };
 
 class Control : public PropertyTarget, public std::enable_shared_from_this<Control> {

@@ -1,0 +1,566 @@
+// Controls of the framework layer, driven as a user drives them: their names, the one-line
+// text field and the CR-only text area, typed and pasted text, character limits, tabs, the
+// key texts a KeyDown handler receives, handler binding, the Timer, clicks and the look.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextOption>
+#include <cctype>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/gui_test.h"
+#include "ui/controls.h"
+#include "ui/exceptions.h"
+#include "ui/properties.h"
+#include "ui/runtime.h"
+#include "ui/window.h"
+
+namespace {
+
+using testing_support::FindControl;
+using testing_support::GuiTest;
+
+constexpr std::string_view kClassName = "ControlsProbeWnd.ControlsProbeWnd";
+
+void Apply(ui::PropertyTarget& target, std::initializer_list<ui::Property> entries) {
+  ui::_SetProperties(target, ui::PropertyStream(entries.begin(), entries.size()));
+}
+
+template <class C>
+std::shared_ptr<C> AddControl(ui::Window& window, std::string_view name,
+                              std::initializer_list<ui::Property> stream) {
+  std::shared_ptr<C> control = window.__New<C>();
+  control->Constructor();
+  window._AddControl(name, control);
+  Apply(*control, stream);
+  return control;
+}
+
+// A window with a text field, a text area, a second field after the area in the tab order, a
+// button, a label and a canvas; its handlers record what reaches them.
+class ProbeWnd : public ui::Window {
+ public:
+  ProbeWnd() : ui::Window(std::string(kClassName)) {}
+
+  void Layout() override {
+    Apply(*this, {{"Width", 400}, {"Height", 300}, {"Resizeable", false}, {"Visible", true}});
+  }
+  void CreateControls() override {
+    AddControl<ui::TextField>(
+        *this, "Field",
+        {{"Left", 10}, {"Top", 10}, {"Width", 120}, {"Height", 22}, {"TabIndex", 0}});
+    AddControl<ui::TextArea>(
+        *this, "Area",
+        {{"Left", 10}, {"Top", 40}, {"Width", 200}, {"Height", 100}, {"TabIndex", 1}});
+    AddControl<ui::TextField>(
+        *this, "Other",
+        {{"Left", 10}, {"Top", 150}, {"Width", 120}, {"Height", 22}, {"TabIndex", 2}});
+    AddControl<ui::PushButton>(*this, "Button",
+                               {{"Left", 250},
+                                {"Top", 10},
+                                {"Width", 80},
+                                {"Height", 24},
+                                {"Caption", "Press"},
+                                {"TabIndex", 3}});
+    AddControl<ui::Label>(
+        *this, "Caption",
+        {{"Left", 250}, {"Top", 50}, {"Width", 100}, {"Height", 20}, {"Value", "Caption"}});
+    AddControl<ui::Canvas>(*this, "Logo",
+                           {{"Left", 250}, {"Top", 100}, {"Width", 60}, {"Height", 60}});
+  }
+
+  bool Field_KeyDown(ui::TextField& field, std::string_view key) {
+    (void)field;
+    keys.emplace_back(key);
+    return discard(key);
+  }
+  void Button_Action(ui::PushButton& button) {
+    (void)button;
+    ++pushes;
+  }
+  void Ticker_Action(ui::Timer& timer) {
+    (void)timer;
+    ++ticks;
+  }
+  bool Logo_MouseDown(ui::Canvas& canvas, std::int64_t x, std::int64_t y) {
+    (void)canvas;
+    clicks.push_back("Logo " + std::to_string(x) + "," + std::to_string(y));
+    return logo_takes_clicks;
+  }
+  bool Event_MouseDown(std::int64_t x, std::int64_t y) override {
+    clicks.push_back("Window " + std::to_string(x) + "," + std::to_string(y));
+    return true;
+  }
+
+  std::vector<std::string> keys;
+  std::function<bool(std::string_view)> discard = [](std::string_view) { return true; };
+  int pushes = 0;
+  int ticks = 0;
+  std::vector<std::string> clicks;
+  bool logo_takes_clicks = true;
+};
+
+class ControlsTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    ui::RegisterClassTable(kClassName, {"MouseDown"});
+    window = std::make_shared<ProbeWnd>();
+    window->Constructor();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->Widget()));
+    QApplication::clipboard()->clear();
+  }
+
+  template <class C>
+  C& Control(std::string_view name) {
+    return ui::NotNil(ui::Cast<C>(window->_ControlByName(name)), name);
+  }
+  QLineEdit& FieldWidget(const char* name) {
+    return *qobject_cast<QLineEdit*>(FindControl(*window, name));
+  }
+  QPlainTextEdit& AreaWidget(const char* name) {
+    return *qobject_cast<QPlainTextEdit*>(FindControl(*window, name));
+  }
+  void BindFieldKeys() {
+    ui::RuntimeAddEventHandler(Control<ui::TextField>("Field"), "KeyDown",
+                               ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Field_KeyDown,
+                                                         "( TextField, String ) as Boolean"));
+  }
+  // Pastes the text as a user does: it goes on the clipboard, then Ctrl+V in the control.
+  static void Paste(QWidget& control, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    control.setFocus();
+    QTest::keyClick(&control, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  std::shared_ptr<ProbeWnd> window;
+};
+
+TEST_F(ControlsTest, EveryControlCarriesItsNameAsObjectAndAccessibleName) {
+  for (const char* name : {"Field", "Area", "Other", "Button", "Caption", "Logo"}) {
+    SCOPED_TRACE(name);
+    QWidget* widget = FindControl(*window, name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->objectName(), name);
+    EXPECT_EQ(widget->accessibleName(), name);
+    EXPECT_EQ(window->_ControlByName(name)->Name(), name);
+  }
+}
+
+// --- The text field's one line ---
+
+struct LineCase {
+  const char* reason;
+  std::string_view text;
+  std::string_view kept;
+};
+
+void PrintTo(const LineCase& row, std::ostream* out) { *out << row.reason; }
+
+class TextFieldLineTest : public ControlsTest, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(TextFieldLineTest, SetTextKeepsTheFirstLine) {
+  auto& field = Control<ui::TextField>("Field");
+  field.Text(GetParam().text);
+  EXPECT_EQ(field.Text(), GetParam().kept);
+}
+
+TEST_P(TextFieldLineTest, PastedTextKeepsItsFirstLineAndTheFieldKeepsTheRest) {
+  auto& field = Control<ui::TextField>("Field");
+  field.Text("<>");
+  FieldWidget("Field").setCursorPosition(1);
+  Paste(FieldWidget("Field"), QString::fromStdString(std::string(GetParam().text)));
+  EXPECT_EQ(field.Text(), "<" + std::string(GetParam().kept) + ">");
+}
+
+const LineCase kLineCases[] = {
+    {"OneLine", "12.5", "12.5"}, {"LF", "12\n34", "12"},
+    {"CR", "12\r34", "12"},      {"CRLF", "12\r\n34", "12"},
+    {"BreakFirst", "\n34", ""},  {"NonAscii", "\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TextFieldLineTest, testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
+// --- The text area's CR line ends ---
+
+struct LineEndCase {
+  const char* reason;
+  std::string_view text;
+  std::string_view with_cr;
+};
+
+void PrintTo(const LineEndCase& row, std::ostream* out) { *out << row.reason; }
+
+class TextAreaLineEndTest : public ControlsTest, public testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(TextAreaLineEndTest, SetTextReadsBackWithCR) {
+  auto& area = Control<ui::TextArea>("Area");
+  area.Text(GetParam().text);
+  EXPECT_EQ(area.Text(), GetParam().with_cr);
+}
+
+TEST_P(TextAreaLineEndTest, AppendedTextReadsBackLikeTheWholeSet) {
+  auto& area = Control<ui::TextArea>("Area");
+  area.Text("0\r");
+  area.AppendText(GetParam().text);
+  EXPECT_EQ(area.Text(), "0\r" + std::string(GetParam().with_cr));
+}
+
+TEST_P(TextAreaLineEndTest, PastedTextReadsBackWithCR) {
+  auto& area = Control<ui::TextArea>("Area");
+  Paste(AreaWidget("Area"), QString::fromStdString(std::string(GetParam().text)));
+  EXPECT_EQ(area.Text(), GetParam().with_cr);
+}
+
+// A limited area pastes through its own path, which must treat line ends the same.
+TEST_P(TextAreaLineEndTest, PastedTextReadsBackWithCRInALimitedArea) {
+  auto& area = Control<ui::TextArea>("Area");
+  Apply(area, {{"MaximumCharactersAllowed", 1000}});
+  Paste(AreaWidget("Area"), QString::fromStdString(std::string(GetParam().text)));
+  EXPECT_EQ(area.Text(), GetParam().with_cr);
+}
+
+const LineEndCase kLineEndCases[] = {
+    {"CR", "1 2\r3 4\r5 6", "1 2\r3 4\r5 6"},
+    {"LF", "1 2\n3 4\n5 6", "1 2\r3 4\r5 6"},
+    {"CRLF", "1 2\r\n3 4\r\n5 6", "1 2\r3 4\r5 6"},
+    {"MixedWithTrailingBreak", "1\r\n2\n3\r", "1\r2\r3\r"},
+    {"EmptyLinesKept", "1\r\n\r\n2\n\n3", "1\r\r2\r\r3"},
+    {"TabsKept", "1\t2\r\n3\t4", "1\t2\r3\t4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TextAreaLineEndTest, testing::ValuesIn(kLineEndCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
+// --- Limits and tabs ---
+
+TEST_F(ControlsTest, MaximumCharactersAllowedLimitsTypedAndPastedTextInAField) {
+  auto& field = Control<ui::TextField>("Field");
+  Apply(field, {{"MaximumCharactersAllowed", 2}});
+  FieldWidget("Field").setFocus();
+  QTest::keyClicks(&FieldWidget("Field"), "123");
+  EXPECT_EQ(field.Text(), "12");
+
+  field.Text("");
+  Paste(FieldWidget("Field"), "9876");
+  EXPECT_EQ(field.Text(), "98");
+}
+
+TEST_F(ControlsTest, MaximumCharactersAllowedLimitsTypedAndPastedTextInAnArea) {
+  auto& area = Control<ui::TextArea>("Area");
+  Apply(area, {{"MaximumCharactersAllowed", 3}});
+  QPlainTextEdit& widget = AreaWidget("Area");
+  widget.setFocus();
+  QTest::keyClicks(&widget, "1234");
+  EXPECT_EQ(area.Text(), "123");
+  QTest::keyClick(&widget, Qt::Key_Return);
+  EXPECT_EQ(area.Text(), "123");
+
+  // A selection typed over is replaced, within the limit.
+  widget.selectAll();
+  QTest::keyClick(&widget, Qt::Key_9);
+  EXPECT_EQ(area.Text(), "9");
+  Paste(widget, "abcdef");
+  EXPECT_EQ(area.Text(), "9ab");
+}
+
+TEST_F(ControlsTest, AllowTabsLetsTabBeTypedIntoAnAreaOtherwiseTabMovesTheFocus) {
+  auto& area = Control<ui::TextArea>("Area");
+  QPlainTextEdit& widget = AreaWidget("Area");
+
+  Apply(area, {{"AllowTabs", true}});
+  widget.setFocus();
+  QTest::keyClick(&widget, Qt::Key_Tab);
+  EXPECT_EQ(area.Text(), "\t");
+  EXPECT_EQ(QApplication::focusWidget(), &widget);
+
+  area.Text("");
+  Apply(area, {{"AllowTabs", false}});
+  widget.setFocus();
+  QTest::keyClick(&widget, Qt::Key_Tab);
+  EXPECT_EQ(area.Text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), FindControl(*window, "Other"));
+}
+
+// --- Keys ---
+
+struct KeyCase {
+  const char* reason;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  std::vector<std::string> reported;
+};
+
+void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.reason; }
+
+class KeyDownTest : public ControlsTest, public testing::WithParamInterface<KeyCase> {};
+
+// The handler discards every key it is given, so a reported key leaves the field, its cursor,
+// the clipboard's text and the focus as they were.
+TEST_P(KeyDownTest, HandlerReceivesTheKeyTextAndDiscardsTheKey) {
+  BindFieldKeys();
+  auto& field = Control<ui::TextField>("Field");
+  field.Text("xy");
+  QLineEdit& widget = FieldWidget("Field");
+  widget.setFocus();
+  widget.setCursorPosition(1);
+  QApplication::clipboard()->setText("pasted");
+
+  QTest::keyClick(&widget, GetParam().key, GetParam().modifiers);
+
+  EXPECT_EQ(window->keys, GetParam().reported);
+  if (!GetParam().reported.empty()) {
+    EXPECT_EQ(field.Text(), "xy");
+    EXPECT_EQ(widget.cursorPosition(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), &widget);
+  }
+}
+
+const KeyCase kKeyCases[] = {
+    {"Digit", Qt::Key_7, Qt::NoModifier, {"7"}},
+    {"Letter", Qt::Key_A, Qt::NoModifier, {"a"}},
+    {"Point", Qt::Key_Period, Qt::NoModifier, {"."}},
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier, {"\x08"}},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier, {"\t"}},
+    {"Return", Qt::Key_Return, Qt::NoModifier, {"\r"}},
+    {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, {"\r"}},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier, {"\x1b"}},
+    {"Left", Qt::Key_Left, Qt::NoModifier, {"\x1c"}},
+    {"Right", Qt::Key_Right, Qt::NoModifier, {"\x1d"}},
+    {"Up", Qt::Key_Up, Qt::NoModifier, {"\x1e"}},
+    {"Down", Qt::Key_Down, Qt::NoModifier, {"\x1f"}},
+    {"Delete", Qt::Key_Delete, Qt::NoModifier, {"\x7f"}},
+    {"Home", Qt::Key_Home, Qt::NoModifier, {"\x01"}},
+    {"End", Qt::Key_End, Qt::NoModifier, {"\x04"}},
+    {"PageUp", Qt::Key_PageUp, Qt::NoModifier, {"\x0b"}},
+    {"PageDown", Qt::Key_PageDown, Qt::NoModifier, {"\x0c"}},
+    {"CtrlVPaste", Qt::Key_V, Qt::ControlModifier, {"\x16"}},
+    {"ShiftAloneNotReported", Qt::Key_Shift, Qt::ShiftModifier, {}},
+    {"FunctionKeyNotReported", Qt::Key_F1, Qt::NoModifier, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, KeyDownTest, testing::ValuesIn(kKeyCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
+TEST_F(ControlsTest, KeysTheHandlerDoesNotDiscardAreTyped) {
+  BindFieldKeys();
+  window->discard = [](std::string_view key) { return key.size() == 1 && std::isalpha(key[0]); };
+  QLineEdit& widget = FieldWidget("Field");
+  widget.setFocus();
+  QTest::keyClicks(&widget, "1a2b");
+  QTest::keyClick(&widget, Qt::Key_Backspace);
+  EXPECT_EQ(Control<ui::TextField>("Field").Text(), "1");
+  EXPECT_EQ(window->keys, (std::vector<std::string>{"1", "a", "2", "b", "\x08"}));
+}
+
+struct BindingCase {
+  const char* reason;
+  const char* control;
+  const char* event;
+  std::function<ui::Delegate(ProbeWnd*)> delegate;
+};
+
+void PrintTo(const BindingCase& row, std::ostream* out) { *out << row.reason; }
+
+class BindingTest : public ControlsTest, public testing::WithParamInterface<BindingCase> {};
+
+TEST_P(BindingTest, WrongEventOrSignatureRaises) {
+  const BindingCase& row = GetParam();
+  EXPECT_THROW(ui::RuntimeAddEventHandler(*window->_ControlByName(row.control), row.event,
+                                          row.delegate(window.get())),
+               ui::RuntimeException);
+}
+
+const BindingCase kBindingCases[] = {
+    {"EventTheClassDoesNotHave", "Field", "Action",
+     [](ProbeWnd* w) {
+       return ui::RuntimeCreateDelegate(w, &ProbeWnd::Field_KeyDown,
+                                        "( TextField, String ) as Boolean");
+     }},
+    {"LabelHasNoEvents", "Caption", "Action",
+     [](ProbeWnd* w) {
+       return ui::RuntimeCreateDelegate(w, &ProbeWnd::Button_Action, "( PushButton )");
+     }},
+    {"SignatureTextOfAnotherEvent", "Field", "KeyDown",
+     [](ProbeWnd* w) {
+       return ui::RuntimeCreateDelegate(w, &ProbeWnd::Button_Action, "( PushButton )");
+     }},
+    {"MethodOfAnotherTypeUnderTheRightText", "Button", "Action",
+     [](ProbeWnd* w) {
+       return ui::RuntimeCreateDelegate(w, &ProbeWnd::Ticker_Action, "( PushButton )");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, BindingTest, testing::ValuesIn(kBindingCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
+// --- Clicks ---
+
+TEST_F(ControlsTest, ButtonClickRunsItsActionHandler) {
+  ui::RuntimeAddEventHandler(
+      Control<ui::PushButton>("Button"), "Action",
+      ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Button_Action, "( PushButton )"));
+  QTest::mouseClick(FindControl(*window, "Button"), Qt::LeftButton);
+  QTest::mouseClick(FindControl(*window, "Button"), Qt::LeftButton);
+  EXPECT_EQ(window->pushes, 2);
+}
+
+// A canvas's MouseDown gets the point in the canvas; a click it does not take goes on to the
+// window's MouseDown, at the point in the window's content.
+TEST_F(ControlsTest, CanvasMouseDownTakesTheClickOrPassesItToTheWindow) {
+  ui::RuntimeAddEventHandler(Control<ui::Canvas>("Logo"), "MouseDown",
+                             ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Logo_MouseDown,
+                                                       "( Canvas, Integer, Integer ) as Boolean"));
+  QWidget* logo = FindControl(*window, "Logo");
+  QTest::mouseClick(logo, Qt::LeftButton, {}, QPoint(5, 6));
+  window->logo_takes_clicks = false;
+  QTest::mouseClick(logo, Qt::LeftButton, {}, QPoint(7, 8));
+  EXPECT_EQ(window->clicks, (std::vector<std::string>{"Logo 5,6", "Logo 7,8", "Window 257,108"}));
+}
+
+// --- Timer ---
+
+class TimerTest : public ControlsTest {
+ protected:
+  ui::Timer& AddTimer(std::initializer_list<ui::Property> stream) {
+    auto timer = window->__New<ui::Timer>();
+    timer->Constructor();
+    window->_AddControl("Ticker", timer);
+    ui::RuntimeAddEventHandler(
+        *timer, "Action",
+        ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Ticker_Action, "( Timer )"));
+    Apply(*timer, stream);
+    return *timer;
+  }
+};
+
+TEST_F(TimerTest, RunModeOneFiresOnceAfterThePeriodThenIsOff) {
+  ui::Timer& timer = AddTimer({{"Period", 20}, {"RunMode", 1}});
+  EXPECT_TRUE(timer.IsArmed());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->ticks > 0; }, 2000));
+  QTest::qWait(100);
+  EXPECT_EQ(window->ticks, 1);
+  EXPECT_EQ(timer.RunMode(), 0);
+  EXPECT_FALSE(timer.IsArmed());
+}
+
+// Setting the period after the mode arms the timer anew with the new period.
+TEST_F(TimerTest, StreamSettingTheModeBeforeThePeriodRunsOnTheStreamsPeriod) {
+  AddTimer({{"RunMode", 1}, {"Period", 20}});
+  QTest::qWait(300);
+  EXPECT_EQ(window->ticks, 1);
+}
+
+TEST_F(TimerTest, RunModeZeroNeverFires) {
+  ui::Timer& timer = AddTimer({{"Period", 20}, {"RunMode", 0}});
+  EXPECT_FALSE(timer.IsArmed());
+  QTest::qWait(100);
+  EXPECT_EQ(window->ticks, 0);
+}
+
+TEST_F(TimerTest, RunModeTwoRepeatsUntilTurnedOff) {
+  ui::Timer& timer = AddTimer({{"Period", 20}, {"RunMode", 2}});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->ticks >= 3; }, 2000));
+  EXPECT_TRUE(timer.IsArmed());
+  timer.RunMode(0);
+  const int ticks = window->ticks;
+  QTest::qWait(100);
+  EXPECT_EQ(window->ticks, ticks);
+}
+
+TEST_F(TimerTest, FireRunsNowAndTurnsOnlyASingleShotTimerOff) {
+  ui::Timer& once = AddTimer({{"Period", 60000}, {"RunMode", 1}});
+  once.Fire();
+  EXPECT_EQ(window->ticks, 1);
+  EXPECT_EQ(once.RunMode(), 0);
+  EXPECT_FALSE(once.IsArmed());
+
+  once.RunMode(2);
+  once.Fire();
+  EXPECT_EQ(window->ticks, 2);
+  EXPECT_EQ(once.RunMode(), 2);
+  EXPECT_TRUE(once.IsArmed());
+}
+
+TEST_F(TimerTest, ClosingItsWindowStopsIt) {
+  ui::Timer& timer = AddTimer({{"Period", 20}, {"RunMode", 2}});
+  window->Close();
+  EXPECT_FALSE(timer.IsArmed());
+  QTest::qWait(100);
+  EXPECT_EQ(window->ticks, 0);
+}
+
+// --- Look ---
+
+struct AlignmentCase {
+  const char* reason;
+  const char* control;
+  std::int64_t code;
+  Qt::Alignment horizontal;
+};
+
+void PrintTo(const AlignmentCase& row, std::ostream* out) { *out << row.reason; }
+
+class AlignmentTest : public ControlsTest, public testing::WithParamInterface<AlignmentCase> {};
+
+TEST_P(AlignmentTest, TextAlignmentCodeGivesTheHorizontalAlignment) {
+  const AlignmentCase& row = GetParam();
+  Apply(*window->_ControlByName(row.control), {{"TextAlignment", row.code}});
+  QWidget* widget = FindControl(*window, row.control);
+  Qt::Alignment alignment;
+  if (auto* label = qobject_cast<QLabel*>(widget)) alignment = label->alignment();
+  if (auto* field = qobject_cast<QLineEdit*>(widget)) alignment = field->alignment();
+  if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+    alignment = area->document()->defaultTextOption().alignment();
+  EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, row.horizontal);
+}
+
+const AlignmentCase kAlignmentCases[] = {
+    {"LabelDefault", "Caption", 0, Qt::AlignLeft},
+    {"LabelLeft", "Caption", 1, Qt::AlignLeft},
+    {"LabelCentred", "Caption", 2, Qt::AlignHCenter},
+    {"LabelRight", "Caption", 3, Qt::AlignRight},
+    {"LabelAnyOtherLeft", "Caption", 4, Qt::AlignLeft},
+    {"FieldDefault", "Field", 0, Qt::AlignLeft},
+    {"FieldLeft", "Field", 1, Qt::AlignLeft},
+    {"FieldCentred", "Field", 2, Qt::AlignHCenter},
+    {"FieldRight", "Field", 3, Qt::AlignRight},
+    {"AreaLeft", "Area", 1, Qt::AlignLeft},
+    {"AreaCentred", "Area", 2, Qt::AlignHCenter},
+    {"AreaRight", "Area", 3, Qt::AlignRight},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, AlignmentTest, testing::ValuesIn(kAlignmentCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
+TEST_F(ControlsTest, ColourBytesAreRedGreenBlueAlphaAndFontSizesArePixels) {
+  auto& caption = Control<ui::Label>("Caption");
+  Apply(caption, {{"TextColor", ui::Color{0xFF, 0x80, 0x00, 0x00}},
+                  {"FontName", "Courier"},
+                  {"FontSize", 14.0f}});
+  QWidget* label = FindControl(*window, "Caption");
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0x80, 0x00, 0xFF));
+  EXPECT_EQ(label->font().pixelSize(), 14);
+  EXPECT_TRUE(QFontInfo(label->font()).fixedPitch());
+
+  Apply(Control<ui::TextArea>("Area"), {{"BackgroundColor", ui::Color{0x00, 0x00, 0xFF, 0x80}}});
+  EXPECT_EQ(FindControl(*window, "Area")->palette().color(QPalette::Base),
+            QColor(0x00, 0x00, 0xFF, 0x7F));
+
+  Apply(Control<ui::TextField>("Field"), {{"FontName", "System"}, {"FontSize", 0}});
+  EXPECT_EQ(FindControl(*window, "Field")->font().family(), QApplication::font().family());
+}
+
+}  // namespace
