@@ -48,27 +48,63 @@ std::shared_ptr<T> ItemOf(const ui::Window& window, std::string_view name) {
 }
 }  // namespace
 
-// clang-format off
-std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu2() { return ItemOf<ui::MenuItem>(*this, "UntitledMenu2"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::WindowMenu() { return ItemOf<ui::MenuItem>(*this, "WindowMenu"); }
-std::shared_ptr<ui::AppleMenuItem> DescriptionWnd::UntitledMenu3() { return ItemOf<ui::AppleMenuItem>(*this, "UntitledMenu3"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu4() { return ItemOf<ui::MenuItem>(*this, "UntitledMenu4"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::ControlMenuItem() { return ItemOf<ui::MenuItem>(*this, "ControlMenuItem"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::EditMenu() { return ItemOf<ui::MenuItem>(*this, "EditMenu"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu5() { return ItemOf<ui::MenuItem>(*this, "UntitledMenu5"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::EditClear() { return ItemOf<ui::MenuItem>(*this, "EditClear"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::EditPaste() { return ItemOf<ui::MenuItem>(*this, "EditPaste"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::EditCopy() { return ItemOf<ui::MenuItem>(*this, "EditCopy"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::EditCut() { return ItemOf<ui::MenuItem>(*this, "EditCut"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu0() { return ItemOf<ui::MenuItem>(*this, "UntitledMenu0"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::EditUndo() { return ItemOf<ui::MenuItem>(*this, "EditUndo"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::FileMenu() { return ItemOf<ui::MenuItem>(*this, "FileMenu"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu6() { return ItemOf<ui::MenuItem>(*this, "UntitledMenu6"); }
-std::shared_ptr<ui::QuitMenuItem> DescriptionWnd::FileQuit() { return ItemOf<ui::QuitMenuItem>(*this, "FileQuit"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::CloseMenuItem() { return ItemOf<ui::MenuItem>(*this, "CloseMenuItem"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::PrintMenuItem() { return ItemOf<ui::MenuItem>(*this, "PrintMenuItem"); }
-std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu1() { return ItemOf<ui::MenuItem>(*this, "UntitledMenu1"); }
-// clang-format on
+std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu2() {
+  return ItemOf<ui::MenuItem>(*this, "UntitledMenu2");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::WindowMenu() {
+  return ItemOf<ui::MenuItem>(*this, "WindowMenu");
+}
+std::shared_ptr<ui::AppleMenuItem> DescriptionWnd::UntitledMenu3() {
+  return ItemOf<ui::AppleMenuItem>(*this, "UntitledMenu3");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu4() {
+  return ItemOf<ui::MenuItem>(*this, "UntitledMenu4");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::ControlMenuItem() {
+  return ItemOf<ui::MenuItem>(*this, "ControlMenuItem");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::EditMenu() {
+  return ItemOf<ui::MenuItem>(*this, "EditMenu");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu5() {
+  return ItemOf<ui::MenuItem>(*this, "UntitledMenu5");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::EditClear() {
+  return ItemOf<ui::MenuItem>(*this, "EditClear");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::EditPaste() {
+  return ItemOf<ui::MenuItem>(*this, "EditPaste");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::EditCopy() {
+  return ItemOf<ui::MenuItem>(*this, "EditCopy");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::EditCut() {
+  return ItemOf<ui::MenuItem>(*this, "EditCut");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu0() {
+  return ItemOf<ui::MenuItem>(*this, "UntitledMenu0");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::EditUndo() {
+  return ItemOf<ui::MenuItem>(*this, "EditUndo");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::FileMenu() {
+  return ItemOf<ui::MenuItem>(*this, "FileMenu");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu6() {
+  return ItemOf<ui::MenuItem>(*this, "UntitledMenu6");
+}
+std::shared_ptr<ui::QuitMenuItem> DescriptionWnd::FileQuit() {
+  return ItemOf<ui::QuitMenuItem>(*this, "FileQuit");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::CloseMenuItem() {
+  return ItemOf<ui::MenuItem>(*this, "CloseMenuItem");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::PrintMenuItem() {
+  return ItemOf<ui::MenuItem>(*this, "PrintMenuItem");
+}
+std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu1() {
+  return ItemOf<ui::MenuItem>(*this, "UntitledMenu1");
+}
 
 void DescriptionWnd::AddMenuHandlers(ui::Window& window) {
   auto& self = ui::NotNil(ui::Cast<DescriptionWnd>(window.shared_from_this()));
