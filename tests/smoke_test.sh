@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Starts the real executable on a virtual X display as a user would meet it: the About window
+# comes first, a click in it brings up the main window, and Ctrl+Q (File > Quit) ends the
+# program with exit status 0. Exits 77, which ctest reports as skipped, when xvfb-run or
+# xdotool is missing.
+# Usage: tests/smoke_test.sh <path to the dolvane executable>
+set -uo pipefail
+exe=${1:?usage: smoke_test.sh <dolvane executable>}
+
+for tool in xvfb-run xauth xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing; tools/deps test installs it (Debian packages xvfb, xauth, xdotool)."
+    exit 77
+  fi
+done
+
+if [ -z "${DOLVANE_SMOKE_DISPLAY:-}" ]; then
+  exec env DOLVANE_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$exe"
+fi
+
+# The real X11 platform, whatever the caller's environment asks for.
+export QT_QPA_PLATFORM=xcb
+"$exe" &
+pid=$!
+
+fail() {
+  echo "FAIL: $*" >&2
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  exit 1
+}
+
+# The first visible window of the program is the About window, 300 x 243.
+about=$(timeout 20 xdotool search --sync --onlyvisible --classname dolvane | head -n 1)
+[ -n "$about" ] || fail "no window appeared"
+geometry=$(xdotool getwindowgeometry "$about")
+[[ $geometry == *"Geometry: 300x243"* ]] || fail "the first window is not the About window: $geometry"
+
+# A click in an empty part of it hands over to the main window; it is the only visible
+# window named Dolvane once the About window is hidden.
+xdotool mousemove --window "$about" 20 150 click 1
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dolvane$' | head -n 1)
+[ -n "$main" ] || fail "the main window did not appear"
+[[ $(xdotool getwindowgeometry "$main") == *"Geometry: 650x"* ]] || fail "no main window"
+
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers ctrl+q
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not quit"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS: About window, main window, quit with status 0"
