@@ -93,6 +93,8 @@ const HandOverCase kHandOvers[] = {
 TEST_P(AboutHandOverTest, HidesTheAboutWindowAndShowsTheMainWindow) {
   ASSERT_FALSE(OpenMain()) << "the main window exists before the hand-over";
   GetParam().act(*about);
+  // Hidden by the hand-over itself, not only by the main window's activation that follows.
+  EXPECT_FALSE(about->IsVisible());
   ProcessEvents();
 
   const auto main = OpenMain();

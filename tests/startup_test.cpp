@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <iomanip>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,6 +140,19 @@ TEST_F(ProgramTest, ExceptionInEarlyStartupSkipsTheRestAndExitsWithFailure) {
 
   ui::RuntimePerformFinalizers();
   EXPECT_NE(ui::RuntimeExit(), 0);
+}
+
+// The call back of framework initialisation runs once, and what it raises reaches _Main with
+// its own class, so that the report names it.
+TEST_F(ProgramTest, FrameworkInitialisationPassesOnWhatTheCallBackRaises) {
+  ui::_RuntimeSetExceptionHelper(ui::_CallFunctionWithExceptionHandling);
+  int calls = 0;
+  ui::_RunFrameworkInitialization([&] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  EXPECT_THROW(ui::_RunFrameworkInitialization([] { throw ui::NilObjectException("late"); }),
+               ui::NilObjectException);
+  EXPECT_THROW(ui::_RunFrameworkInitialization([] { throw std::logic_error("not ours"); }),
+               std::logic_error);
 }
 
 TEST_F(ProgramTest, ClosingTheMainWindowEndsTheLoopWithStatusZero) {

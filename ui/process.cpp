@@ -42,11 +42,12 @@ void RequireGraphicalSession(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
       return;
+  const char* program = argc > 0 ? argv[0] : "this program";
   std::fprintf(stderr,
-               "Dolvane is a desktop program and needs a graphical session (no DISPLAY is set).\n"
+               "%s is a desktop program and needs a graphical session (no DISPLAY is set).\n"
                "Without one, xvfb-run (Debian package xvfb) provides a virtual display:\n"
                "  xvfb-run -a %s\n",
-               argc > 0 ? argv[0] : "dolvane");
+               program, program);
   std::exit(EXIT_FAILURE);
 }
 #else
