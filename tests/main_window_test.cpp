@@ -349,6 +349,17 @@ TEST_F(MainWindowTest, MatrixTypedWithTabAndReturnComputes) {
   EXPECT_EQ(window->OutFld()->Text(), "18\r");
 }
 
+TEST_F(MainWindowTest, AreaTextsTurnEveryLineBreakIntoCrAndKeepEveryOtherCharacter) {
+  // A typed Shift+Return is a line break within a paragraph; a euro sign shares its first
+  // UTF-8 byte with the line and paragraph separators.
+  Type("InputPMFld", "2");
+  QTest::keyClick(Control("InputPMFld"), Qt::Key_Return, Qt::ShiftModifier);
+  Type("InputPMFld", "1");
+  EXPECT_EQ(window->InputPMFld()->Text(), "2\r1");
+  Paste("InputPCFld", QString::fromUtf8("\u20AC1\u2028\u00E9\r\n3\n"));
+  EXPECT_EQ(window->InputPCFld()->Text(), "\u20AC1\r\u00E9\r3\r");
+}
+
 struct MessageRow {
   const char* name;
   const char* variables;

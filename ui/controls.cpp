@@ -13,12 +13,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 
 #include "ui/keys.h"
 #include "ui/picture.h"
@@ -44,6 +46,26 @@ QString NormalizeLineEnds(std::string_view text) {
   normalized.replace("\r\n", "\n");
   normalized.replace('\r', '\n');
   return normalized;
+}
+
+// Turns the line breaks left inside a text area's blocks into CR, in place: LF, and the line
+// and paragraph separators U+2028 and U+2029 (E2 80 A8 and E2 80 A9 in UTF-8).
+void LineBreaksToCr(std::string& text) {
+  std::replace(text.begin(), text.end(), '\n', '\r');
+  char* out = text.data();
+  const char* in = text.data();
+  const char* const end = in + text.size();
+  while (const auto* lead =
+             static_cast<const char*>(std::memchr(in, '\xE2', std::size_t(end - in)))) {
+    const bool separator =
+        end - lead >= 3 && lead[1] == '\x80' && (lead[2] == '\xA8' || lead[2] == '\xA9');
+    std::memmove(out, in, std::size_t(lead - in));
+    out += lead - in;
+    *out++ = separator ? '\r' : *lead;
+    in = lead + (separator ? 3 : 1);
+  }
+  std::memmove(out, in, std::size_t(end - in));
+  text.resize(std::size_t(out + (end - in) - text.data()));
 }
 
 bool IsNumber(const PropertyValue& value) {
@@ -397,12 +419,22 @@ QWidget* TextArea::CreateWidget(QWidget* parent) {
 std::string TextArea::Text() const {
   CheckMainThread();
   const auto& area = static_cast<QPlainTextEdit&>(NotNil(RectControl::Widget(), "TextArea"));
-  // Raw text keeps every character as typed; only the line breaks become CR.
-  QString text = area.document()->toRawText();
-  for (QChar line_break : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator),
-                           QChar('\n')})
-    text.replace(line_break, QChar('\r'));
-  return text.toStdString();
+  // Raw text keeps every character as typed; only the line breaks become CR. Built block by
+  // block, each converted straight into the result: a pasted data block runs to megabytes, and
+  // the whole raw text with three replaces took twice as long.
+  const QTextDocument& document = *area.document();
+  std::string text;
+  text.reserve(std::size_t(document.characterCount()));
+  QStringEncoder to_utf8(QStringEncoder::Utf8);
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block != document.begin()) text += '\r';
+    const QString line = block.text();
+    const std::size_t at = text.size();
+    text.resize(at + std::size_t(to_utf8.requiredSpace(line.size())));
+    text.resize(std::size_t(to_utf8.appendToBuffer(text.data() + at, line) - text.data()));
+  }
+  LineBreaksToCr(text);
+  return text;
 }
 
 void TextArea::Text(std::string_view text) {

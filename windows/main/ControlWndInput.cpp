@@ -50,11 +50,16 @@ void ControlWnd::CalculateBtn_Action(ui::PushButton& button) {
   const std::string subjects = ui::NotNil(Nsubs()).Text();
   const std::string matrix = ui::NotNil(InputPMFld()).Text();
   const std::string data = ui::NotNil(InputPCFld()).Text();
+  // Mend: the Part sets the whole results text once per line, which lays the growing text out
+  // again for every line (about 91 s for 9,999 lines). The lines of a run are collected and
+  // appended at the end in one edit once the calculation returns (14 ms for 9,999 lines;
+  // appending each as it comes costs 100 ms). The text that results is the same, and so is
+  // what the user sees: every message of a run comes before its first result line.
+  std::string results;
   calc::CalculateDistances(
       variables, subjects, matrix, data, [](std::string_view message) { ui::MsgBox(message); },
-      // Append rather than re-set: re-setting the whole text re-lays out the whole document
-      // for every line (about 91 s for 9,999 lines); the text that results is the same.
-      [this](std::string_view line) { ui::NotNil(OutFld()).AppendText(line); });
+      [&results](std::string_view line) { results += line; });
+  if (!results.empty()) ui::NotNil(OutFld()).AppendText(results);
 }
 
 void ControlWnd::Canvas1_MouseExit(ui::Canvas& canvas) { (void)canvas; }
