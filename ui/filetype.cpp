@@ -11,9 +11,10 @@ struct Entry {
   FileTypeRegistration record;
 };
 
+// Never destroyed: the program's types are globals that go at exit, possibly after it.
 std::vector<Entry>& Registry() {
-  static std::vector<Entry> entries;
-  return entries;
+  static auto* entries = new std::vector<Entry>;
+  return *entries;
 }
 
 std::function<void(const FileTypeRegistration&)>& RegistrationHook() {
