@@ -344,12 +344,18 @@ void Window::ApplyGeometry() {
 void Window::RenderMenuBar() {
   if (!widget_) return;
   menu_render_->actions.clear();
-  if (!menu_bar_) {
-    if (widget_->menuWidget()) widget_->menuBar()->clear();
-    return;
+  // QMenuBar::clear only takes the actions off the bar: the menus of the last rendering would
+  // stay behind as its children, under the same names. They go, later, as one of them may be
+  // the menu whose opening is running this.
+  if (widget_->menuWidget()) {
+    widget_->menuBar()->clear();
+    for (QMenu* old : widget_->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+      old->setParent(nullptr);
+      old->deleteLater();
+    }
   }
+  if (!menu_bar_) return;
   QMenuBar* qbar = widget_->menuBar();
-  qbar->clear();
   qbar->setObjectName("MenuBar");
   qbar->setNativeMenuBar(false);
   std::weak_ptr<Window> self = weak_from_this();
