@@ -21,6 +21,8 @@ class AboutWnd : public ui::Window {
  public:
   // The full class-name text by which the framework finds the open About window.
   static constexpr std::string_view kClassName = "AboutWnd.AboutWnd";
+  // The class name of the timer placed on the window.
+  static constexpr std::string_view kTimerClassName = "AboutWnd.Timer1";
 
   AboutWnd() : ui::Window(std::string(kClassName)) {}
 
@@ -29,7 +31,6 @@ class AboutWnd : public ui::Window {
   static void InitClassTable();
   // The class table of the window's timer, which adds no events to the framework's Timer.
   static void InitTimerClassTable();
-  static constexpr std::string_view kTimerClassName = "AboutWnd.Timer1";
   // Whether the class implements the window event of that name, as the class registry says.
   bool IsEventImplemented(std::string_view event) const;
 
