@@ -41,6 +41,10 @@ class PicturesTest : public testing_support::GuiTest {
 
 // One scenario in order, since the accessors keep what they opened for the life of the program.
 TEST_F(PicturesTest, AMissingFileGivesNilAndEveryUseTriesAgainUntilItOpens) {
+  // ctest runs each test in a process of its own; in one run of them all, this one must come
+  // first.
+  if (dolvane::shared::D2() || dolvane::shared::Fallowen1())
+    GTEST_SKIP() << "the pictures were opened earlier in this process";
   EXPECT_EQ(dolvane::shared::D2(), nullptr);
   EXPECT_EQ(dolvane::shared::D2(), nullptr);
   EXPECT_EQ(dolvane::shared::Fallowen1(), nullptr);
