@@ -36,12 +36,17 @@ about=$(timeout 20 xdotool search --sync --onlyvisible --classname dolvane | hea
 geometry=$(xdotool getwindowgeometry "$about")
 [[ $geometry == *"Geometry: 300x243"* ]] || fail "the first window is not the About window: $geometry"
 
-# A click in an empty part of it hands over to the main window; it is the only visible
-# window named Dolvane once the About window is hidden.
+# A click in an empty part of it hands over to the main window, 650 wide, titled Dolvane.
 xdotool mousemove --window "$about" 20 150 click 1
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dolvane$' | head -n 1)
+main=
+for _ in $(seq 200); do
+  for window in $(xdotool search --onlyvisible --name '^Dolvane$' 2>/dev/null); do
+    [[ $(xdotool getwindowgeometry "$window") == *"Geometry: 650x"* ]] && main=$window
+  done
+  [ -n "$main" ] && break
+  sleep 0.1
+done
 [ -n "$main" ] || fail "the main window did not appear"
-[[ $(xdotool getwindowgeometry "$main") == *"Geometry: 650x"* ]] || fail "no main window"
 
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+q
