@@ -180,4 +180,20 @@ TEST_F(ProgramTest, ClosingTheMainWindowEndsTheLoopWithStatusZero) {
   EXPECT_TRUE(ui::OpenWindows().empty());
 }
 
+// Its timer stops with it, so nothing would ever show a window again: the program ends, as it
+// does when the last window of a desktop program is closed.
+TEST_F(ProgramTest, ClosingTheAboutWindowBeforeTheHandOverEndsTheProgram) {
+  ui::seams::SetEventLoop({});
+  QTimer::singleShot(0, [this] { ui::NotNil(OpenAbout()).Widget()->close(); });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(98); });
+  guard.start(20000);
+  StartProgram();
+
+  EXPECT_FALSE(OpenMain());
+  ui::RuntimePerformFinalizers();
+  EXPECT_EQ(ui::RuntimeExit(), 0);
+}
+
 }  // namespace

@@ -70,12 +70,15 @@ void RuntimeInit(int argc, char** argv) {
   Runtime& runtime = State();
   runtime.loop_result.reset();
   seams::ClearQuitCode();
-  if (QCoreApplication::instance()) return;
-  RequireGraphicalSession(argc, argv);
-  runtime.argc = argc;
-  runtime.argv.assign(argv, argv + argc);
-  runtime.argv.push_back(nullptr);
-  runtime.application = std::make_unique<QApplication>(runtime.argc, runtime.argv.data());
+  if (!QCoreApplication::instance()) {
+    RequireGraphicalSession(argc, argv);
+    runtime.argc = argc;
+    runtime.argv.assign(argv, argv + argc);
+    runtime.argv.push_back(nullptr);
+    runtime.application = std::make_unique<QApplication>(runtime.argc, runtime.argv.data());
+  }
+  // With no window left open the program could never be reached again: it ends, with 0.
+  QApplication::setQuitOnLastWindowClosed(true);
 }
 
 void RuntimePerformInitializers(std::span<const StaticInitializer> program) {
