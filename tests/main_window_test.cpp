@@ -115,7 +115,7 @@ struct ControlRow {
   bool enabled;
 };
 
-// Part 1.105's table, in creation order.
+// The main window's controls, in creation order.
 const ControlRow kControls[] = {
     {"Nvariables", "TextField", {253, 155, 40, 20}, "", true, true},
     {"Nsubs", "TextField", {253, 185, 40, 20}, "", true, true},

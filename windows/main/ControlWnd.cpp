@@ -1,5 +1,5 @@
 // The main window's class, its shared-instance accessor, its building steps and its control
-// accessors (Part 1.105).
+// accessors.
 #include "windows/main/ControlWnd.h"
 
 #include "resources/layout/ControlWnd.h"

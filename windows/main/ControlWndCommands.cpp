@@ -1,5 +1,5 @@
 // The main window's menu commands, its menu-item accessors, its menu enabling, the help
-// picture's click and its activation (Parts 1.107, 1.109).
+// picture's click and its activation.
 #include "app/Module1.h"
 #include "ui/controls.h"
 #include "ui/menu.h"

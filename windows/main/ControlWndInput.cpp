@@ -1,5 +1,5 @@
 // The main window's behaviour towards the user: the key filter of the two count fields,
-// Clear, Calculate, the logo's mouse handlers and the window's Close event (Parts 1.101, 1.106).
+// Clear, Calculate, the logo's mouse handlers and the window's Close event.
 #include <string>
 
 #include "calc/distances.h"
@@ -50,11 +50,11 @@ void ControlWnd::CalculateBtn_Action(ui::PushButton& button) {
   const std::string subjects = ui::NotNil(Nsubs()).Text();
   const std::string matrix = ui::NotNil(InputPMFld()).Text();
   const std::string data = ui::NotNil(InputPCFld()).Text();
-  // Mend: the Part sets the whole results text once per line, which lays the growing text out
-  // again for every line (about 91 s for 9,999 lines). The lines of a run are collected and
-  // appended at the end in one edit once the calculation returns (14 ms for 9,999 lines;
-  // appending each as it comes costs 100 ms). The text that results is the same, and so is
-  // what the user sees: every message of a run comes before its first result line.
+  // Re-setting the whole results text for each line would lay the growing text out again for
+  // every line (about 91 s for 9,999 lines). The lines of a run are collected and appended at
+  // the end in one edit once the calculation returns (14 ms for 9,999 lines; appending each as
+  // it comes costs 100 ms). The text that results is the same, and so is what the user sees:
+  // every message of a run comes before its first result line.
   std::string results;
   calc::CalculateDistances(
       variables, subjects, matrix, data, [](std::string_view message) { ui::MsgBox(message); },
