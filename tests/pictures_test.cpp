@@ -59,7 +59,9 @@ TEST_F(PicturesTest, AMissingFileGivesNilAndEveryUseTriesAgainUntilItOpens) {
   EXPECT_EQ(window->Canvas1()->Backdrop(), nullptr);
   EXPECT_NE(window->Canvas1(), nullptr);
   auto about = dolvane::shared::AboutWnd();
-  if (auto logo = about->Canvas1()) EXPECT_EQ(logo->Backdrop(), nullptr);
+  if (auto logo = about->Canvas1()) {
+    EXPECT_EQ(logo->Backdrop(), nullptr);
+  }
 
   // The logo arrives: the next window built gets it, and from then on the same object.
   Provide("D2.png");

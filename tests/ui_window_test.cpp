@@ -219,7 +219,9 @@ TEST_P(RejectedEntryTest, RaisesInvalidArgumentAndIsNotStored) {
   EXPECT_THROW(Apply(TargetOf(row.target), {row.entry}), ui::InvalidArgumentException);
   const ui::PropertyValue* after = Applied(row.target, row.entry.name);
   ASSERT_EQ(after != nullptr, kept.has_value());
-  if (kept) EXPECT_EQ(*after, *kept);
+  if (kept) {
+    EXPECT_EQ(*after, *kept);
+  }
 }
 
 const StreamEntryCase kRejectedEntries[] = {

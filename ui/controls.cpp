@@ -451,11 +451,8 @@ void TextArea::AppendText(std::string_view text) {
   cursor.insertText(NormalizeLineEnds(text));
 }
 
-std::span<const EventSpec> TextArea::Events() const {
-  static constexpr EventSpec events[] = {
-      {"TextChange", "( TextArea )", &typeid(std::function<void(TextArea&)>)}};
-  return events;
-}
+// No window binds an event of a text area; the editing itself is the framework's.
+std::span<const EventSpec> TextArea::Events() const { return {}; }
 
 bool TextArea::Apply(std::string_view name, const PropertyValue& value) {
   auto& area = static_cast<Widget&>(*RectControl::Widget());

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace ui {
 
@@ -42,6 +43,9 @@ class InvalidArgumentException : public RuntimeException {
   std::string ClassName() const override { return "InvalidArgumentException"; }
 };
 
+// The readable name of a C++ type, for the messages of failed type tests.
+std::string TypeName(const std::type_info& type);
+
 // Raises ThreadAccessingUIException unless called on the thread that started the program.
 // Every user-interface operation calls it first.
 void CheckMainThread();
@@ -64,7 +68,7 @@ template <class To, class From>
 std::shared_ptr<To> Cast(const std::shared_ptr<From>& object) {
   if (!object) return nullptr;
   auto converted = std::dynamic_pointer_cast<To>(object);
-  if (!converted) throw IllegalCastException(typeid(To).name());
+  if (!converted) throw IllegalCastException(TypeName(typeid(*object)) + " is not a " + TypeName(typeid(To)));
   return converted;
 }
 
