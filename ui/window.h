@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/exceptions.h"
+#include "ui/menu.h"
 #include "ui/properties.h"
 
 class QWidget;
@@ -125,6 +126,29 @@ std::vector<std::shared_ptr<Window>> OpenWindows();
 // The framework's finaliser: forgets every open window without running its events, so that
 // the windows and their timers go while the platform is still there.
 void _ReleaseOpenWindows();
+
+// The control registered in the window under that name, converted to class C with a type
+// test; nil when there is none.
+template <class C>
+std::shared_ptr<C> ControlByName(const Window& window, std::string_view name) {
+  return Cast<C>(window._ControlByName(name));
+}
+
+// The first steps of building every control: a new object of class C from the window,
+// constructed, and registered under its name.
+template <class C>
+void CreateControl(Window& window, std::string_view name) {
+  std::shared_ptr<C> control = window.__New<C>();
+  control->Constructor();
+  window._AddControl(name, control);
+}
+
+// The entry of that name anywhere in the window's menu bar, converted to class T with a type
+// test; nil when the bar has none. A window without a bar raises NilObjectException.
+template <class T>
+std::shared_ptr<T> MenuItemByName(const Window& window, std::string_view name) {
+  return Cast<T>(NotNil(window.MenuBar(), "MenuBar")._Lookup(name));
+}
 
 // The shared-instance scheme of every window class: the open window of the class, or else a
 // new one, built.

@@ -30,80 +30,71 @@ void DescriptionWnd::Layout() {
 void DescriptionWnd::CreateControls() { _CreateControls0(); }
 
 void DescriptionWnd::_CreateControls0() {
-  auto created = __New<ui::TextArea>();
-  created->Constructor();
-  _AddControl("DescribeFld2", created);
-  auto area = ui::Cast<ui::TextArea>(_ControlByName("DescribeFld2"));
-  ui::_SetProperties(ui::NotNil(area), layout::DescriptionWnd::DescribeFld2);
+  ui::CreateControl<ui::TextArea>(*this, "DescribeFld2");
+  ui::_SetProperties(ui::NotNil(ui::ControlByName<ui::TextArea>(*this, "DescribeFld2")),
+                     layout::DescriptionWnd::DescribeFld2);
 }
 
 std::shared_ptr<ui::TextArea> DescriptionWnd::DescribeFld2() {
-  return ui::Cast<ui::TextArea>(_ControlByName("DescribeFld2"));
+  return ui::ControlByName<ui::TextArea>(*this, "DescribeFld2");
 }
-
-namespace {
-template <class T>
-std::shared_ptr<T> ItemOf(const ui::Window& window, std::string_view name) {
-  return ui::Cast<T>(ui::NotNil(window.MenuBar(), "MenuBar")._Lookup(name));
-}
-}  // namespace
 
 std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu2() {
-  return ItemOf<ui::MenuItem>(*this, "UntitledMenu2");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu2");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::WindowMenu() {
-  return ItemOf<ui::MenuItem>(*this, "WindowMenu");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "WindowMenu");
 }
 std::shared_ptr<ui::AppleMenuItem> DescriptionWnd::UntitledMenu3() {
-  return ItemOf<ui::AppleMenuItem>(*this, "UntitledMenu3");
+  return ui::MenuItemByName<ui::AppleMenuItem>(*this, "UntitledMenu3");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu4() {
-  return ItemOf<ui::MenuItem>(*this, "UntitledMenu4");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu4");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::ControlMenuItem() {
-  return ItemOf<ui::MenuItem>(*this, "ControlMenuItem");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "ControlMenuItem");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::EditMenu() {
-  return ItemOf<ui::MenuItem>(*this, "EditMenu");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "EditMenu");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu5() {
-  return ItemOf<ui::MenuItem>(*this, "UntitledMenu5");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu5");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::EditClear() {
-  return ItemOf<ui::MenuItem>(*this, "EditClear");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "EditClear");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::EditPaste() {
-  return ItemOf<ui::MenuItem>(*this, "EditPaste");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "EditPaste");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::EditCopy() {
-  return ItemOf<ui::MenuItem>(*this, "EditCopy");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "EditCopy");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::EditCut() {
-  return ItemOf<ui::MenuItem>(*this, "EditCut");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "EditCut");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu0() {
-  return ItemOf<ui::MenuItem>(*this, "UntitledMenu0");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu0");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::EditUndo() {
-  return ItemOf<ui::MenuItem>(*this, "EditUndo");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "EditUndo");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::FileMenu() {
-  return ItemOf<ui::MenuItem>(*this, "FileMenu");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "FileMenu");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu6() {
-  return ItemOf<ui::MenuItem>(*this, "UntitledMenu6");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu6");
 }
 std::shared_ptr<ui::QuitMenuItem> DescriptionWnd::FileQuit() {
-  return ItemOf<ui::QuitMenuItem>(*this, "FileQuit");
+  return ui::MenuItemByName<ui::QuitMenuItem>(*this, "FileQuit");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::CloseMenuItem() {
-  return ItemOf<ui::MenuItem>(*this, "CloseMenuItem");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "CloseMenuItem");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::PrintMenuItem() {
-  return ItemOf<ui::MenuItem>(*this, "PrintMenuItem");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "PrintMenuItem");
 }
 std::shared_ptr<ui::MenuItem> DescriptionWnd::UntitledMenu1() {
-  return ItemOf<ui::MenuItem>(*this, "UntitledMenu1");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu1");
 }
 
 void DescriptionWnd::AddMenuHandlers(ui::Window& window) {

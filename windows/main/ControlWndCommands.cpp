@@ -10,81 +10,72 @@
 #include "windows/main/ControlWnd.h"
 
 namespace dolvane {
-namespace {
-
-// The entry of that name below the window's menu bar, converted to its class with a type test.
-template <class C>
-std::shared_ptr<C> Entry(const ui::Window& window, std::string_view name) {
-  return ui::Cast<C>(ui::NotNil(window.MenuBar(), "MenuBar")._Lookup(name));
-}
-
-}  // namespace
 
 std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu4() {
-  return Entry<ui::MenuItem>(*this, "UntitledMenu4");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu4");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::WindowMenu() {
-  return Entry<ui::MenuItem>(*this, "WindowMenu");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "WindowMenu");
 }
 std::shared_ptr<ui::AppleMenuItem> ControlWnd::UntitledMenu5() {
-  return Entry<ui::AppleMenuItem>(*this, "UntitledMenu5");
+  return ui::MenuItemByName<ui::AppleMenuItem>(*this, "UntitledMenu5");
 }
 std::shared_ptr<ui::AppleMenuItem> ControlWnd::AboutQVR() {
-  return Entry<ui::AppleMenuItem>(*this, "AboutQVR");
+  return ui::MenuItemByName<ui::AppleMenuItem>(*this, "AboutQVR");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu6() {
-  return Entry<ui::MenuItem>(*this, "UntitledMenu6");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu6");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::ResultsMenuItem() {
-  return Entry<ui::MenuItem>(*this, "ResultsMenuItem");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "ResultsMenuItem");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::DescriptionMenuItem() {
-  return Entry<ui::MenuItem>(*this, "DescriptionMenuItem");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "DescriptionMenuItem");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::AboutMenuItem() {
-  return Entry<ui::MenuItem>(*this, "AboutMenuItem");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "AboutMenuItem");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::ControlMenuItem() {
-  return Entry<ui::MenuItem>(*this, "ControlMenuItem");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "ControlMenuItem");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu0() {
-  return Entry<ui::MenuItem>(*this, "UntitledMenu0");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu0");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu7() {
-  return Entry<ui::MenuItem>(*this, "UntitledMenu7");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu7");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::EditClear() {
-  return Entry<ui::MenuItem>(*this, "EditClear");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "EditClear");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::EditPaste() {
-  return Entry<ui::MenuItem>(*this, "EditPaste");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "EditPaste");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::EditCopy() {
-  return Entry<ui::MenuItem>(*this, "EditCopy");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "EditCopy");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::EditCut() {
-  return Entry<ui::MenuItem>(*this, "EditCut");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "EditCut");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu1() {
-  return Entry<ui::MenuItem>(*this, "UntitledMenu1");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu1");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::EditUndo() {
-  return Entry<ui::MenuItem>(*this, "EditUndo");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "EditUndo");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu2() {
-  return Entry<ui::MenuItem>(*this, "UntitledMenu2");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu2");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu8() {
-  return Entry<ui::MenuItem>(*this, "UntitledMenu8");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu8");
 }
 std::shared_ptr<ui::QuitMenuItem> ControlWnd::FileQuit() {
-  return Entry<ui::QuitMenuItem>(*this, "FileQuit");
+  return ui::MenuItemByName<ui::QuitMenuItem>(*this, "FileQuit");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::CloseMenuItem() {
-  return Entry<ui::MenuItem>(*this, "CloseMenuItem");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "CloseMenuItem");
 }
 std::shared_ptr<ui::MenuItem> ControlWnd::UntitledMenu3() {
-  return Entry<ui::MenuItem>(*this, "UntitledMenu3");
+  return ui::MenuItemByName<ui::MenuItem>(*this, "UntitledMenu3");
 }
 
 bool ControlWnd::Canvas2_MouseDown(ui::Canvas& canvas, std::int64_t x, std::int64_t y) {
