@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/tables.h"
 #include "calc/distances.h"
 #include "calc/fields.h"
 #include "calc/quadratic_forms.h"
@@ -19,27 +20,9 @@ namespace {
 constexpr std::int64_t kVariables = 99;
 constexpr std::int64_t kSubjects = 9999;
 
-// A table of rows x columns numbers of 17 significant digits, TAB between fields, CR after
-// each row, as it arrives when pasted from a spreadsheet.
-std::string Table(std::int64_t rows, std::int64_t columns, double spread, std::uint64_t seed) {
-  std::mt19937_64 random(seed);
-  std::uniform_real_distribution<double> value(-spread, spread);
-  std::string text;
-  char buffer[32];
-  for (std::int64_t r = 0; r < rows; ++r) {
-    for (std::int64_t c = 0; c < columns; ++c) {
-      const auto end = std::to_chars(buffer, buffer + sizeof buffer, value(random),
-                                     std::chars_format::general, 17);
-      text.append(buffer, end.ptr);
-      text += c + 1 < columns ? '\t' : '\r';
-    }
-  }
-  return text;
-}
-
 struct Inputs {
-  std::string matrix = Table(kVariables, kVariables, 0.5, 1);
-  std::string data = Table(kSubjects, kVariables, 50, 2);
+  std::string matrix = bench::Table(kVariables, kVariables, 0.5, 1);
+  std::string data = bench::Table(kSubjects, kVariables, 50, 2);
 };
 
 const Inputs& LargestInputs() {

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/tables.h"
 #include "calc/distances.h"
 #include "ui/controls.h"
 #include "ui/runtime.h"
@@ -27,26 +28,9 @@
 
 namespace {
 
-// rows x columns numbers of 17 significant digits, TAB between fields, CR after each row.
-std::string Table(std::int64_t rows, std::int64_t columns, double spread, std::uint64_t seed) {
-  std::mt19937_64 random(seed);
-  std::uniform_real_distribution<double> value(-spread, spread);
-  std::string text;
-  char buffer[32];
-  for (std::int64_t r = 0; r < rows; ++r) {
-    for (std::int64_t c = 0; c < columns; ++c) {
-      const auto end = std::to_chars(buffer, buffer + sizeof buffer, value(random),
-                                     std::chars_format::general, 17);
-      text.append(buffer, end.ptr);
-      text += c + 1 < columns ? '\t' : '\r';
-    }
-  }
-  return text;
-}
-
 void BM_MainWindowCalculate(benchmark::State& state) {
-  static const std::string matrix = Table(99, 99, 0.5, 1);
-  static const std::string data = Table(9999, 99, 50, 2);
+  static const std::string matrix = bench::Table(99, 99, 0.5, 1);
+  static const std::string data = bench::Table(9999, 99, 50, 2);
 
   // A message would be a fault of the inputs here; record it instead of blocking on a box.
   std::string message;
