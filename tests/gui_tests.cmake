@@ -43,3 +43,9 @@ add_test(NAME smoke_test COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/smoke_test.sh $<TAR
 set_tests_properties(smoke_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 dolvane_add_test(ui_menu_test SOURCES ui_menu_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_test(ui_runtime_test SOURCES ui_runtime_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
+
+# Pictures of the windows for the README, made headless: tools/screenshots
+add_executable(dolvane_screenshots EXCLUDE_FROM_ALL screenshots.cpp)
+target_link_libraries(dolvane_screenshots PRIVATE dolvane_program Qt6::Widgets dolvane_options)
+target_compile_definitions(dolvane_screenshots PRIVATE
+  DOLVANE_PICTURE_DIR="${PROJECT_SOURCE_DIR}/resources")
