@@ -294,6 +294,25 @@ TEST_F(ControlsTest, AllowTabsLetsTabBeTypedIntoAnAreaOtherwiseTabMovesTheFocus)
   EXPECT_EQ(QApplication::focusWidget(), FindControl(*window, "Other"));
 }
 
+TEST_F(ControlsTest, HideSelectionHidesTheSelectionWhileTheAreaLacksTheFocus) {
+  for (bool hide : {true, false}) {
+    SCOPED_TRACE(hide ? "HideSelection true" : "HideSelection false");
+    auto& area = Control<ui::TextArea>("Area");
+    QPlainTextEdit& widget = AreaWidget("Area");
+    Apply(area, {{"HideSelection", hide}});
+    area.Text("1\t2\r3\t4");
+    widget.setFocus();
+    widget.selectAll();
+
+    FindControl(*window, "Other")->setFocus();
+    EXPECT_EQ(widget.textCursor().hasSelection(), !hide);
+
+    widget.setFocus();
+    EXPECT_EQ(widget.textCursor().selectedText().size(), 7) << "the selection comes back";
+    EXPECT_EQ(area.Text(), "1\t2\r3\t4");
+  }
+}
+
 // --- Keys ---
 
 struct KeyCase {

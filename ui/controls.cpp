@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "ui/keys.h"
 #include "ui/picture.h"
@@ -85,9 +87,12 @@ bool Accept(std::string_view name, const PropertyValue& value,
 
 Qt::Alignment FieldAlignment(std::int64_t code) {
   switch (code) {
-    case 2: return Qt::AlignHCenter;
-    case 3: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
+    case 2:
+      return Qt::AlignHCenter;
+    case 3:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
   }
 }
 
@@ -279,8 +284,8 @@ bool RectControl::Apply(std::string_view name, const PropertyValue& value) {
   if (name == "TextColor")
     return state_->text_color = detail::ToQColor(Expect<Color>(value, name)), ApplyColors(), true;
   if (name == "BackgroundColor")
-    return state_->background_color = detail::ToQColor(Expect<Color>(value, name)),
-           ApplyColors(), true;
+    return state_->background_color = detail::ToQColor(Expect<Color>(value, name)), ApplyColors(),
+           true;
   if (name == "FontUnit") return Expect<FontUnit>(value, name), true;
   if (name == "TabIndex" || name == "TabPanelIndex") return Expect<std::int64_t>(value, name), true;
   // Only styles that draw a focus ring around a focused control read this attribute.
@@ -383,13 +388,29 @@ class TextArea::Widget : public QPlainTextEdit {
  public:
   explicit Widget(QWidget* parent) : QPlainTextEdit(parent) {}
   std::int64_t limit = 0;
+  bool hide_selection = false;
 
  protected:
+  // An area that hides its selection while it lacks the focus keeps it aside and gives it back
+  // when the focus returns. Opening a menu keeps it, so that the Edit commands still see it.
+  void focusOutEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusOutEvent(event);
+    if (!hide_selection || event->reason() == Qt::PopupFocusReason || !textCursor().hasSelection())
+      return;
+    kept_selection_ = textCursor();
+    QTextCursor plain = kept_selection_;
+    plain.clearSelection();
+    setTextCursor(plain);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    if (!kept_selection_.isNull()) setTextCursor(std::exchange(kept_selection_, QTextCursor()));
+    QPlainTextEdit::focusInEvent(event);
+  }
   // Pasted and dropped text keeps within the area's character limit.
   void insertFromMimeData(const QMimeData* source) override {
     if (limit <= 0 || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
-    const qsizetype room = limit - document()->characterCount() + 1 +
-                           textCursor().selectedText().size();
+    const qsizetype room =
+        limit - document()->characterCount() + 1 + textCursor().selectedText().size();
     if (room <= 0) return;
     textCursor().insertText(source->text().left(room));
   }
@@ -403,6 +424,9 @@ class TextArea::Widget : public QPlainTextEdit {
       return event->accept();
     QPlainTextEdit::keyPressEvent(event);
   }
+
+ private:
+  QTextCursor kept_selection_;
 };
 
 TextArea::TextArea() = default;
@@ -456,7 +480,8 @@ std::span<const EventSpec> TextArea::Events() const { return {}; }
 
 bool TextArea::Apply(std::string_view name, const PropertyValue& value) {
   auto& area = static_cast<Widget&>(*RectControl::Widget());
-  if (name == "Value") return area.setPlainText(NormalizeLineEnds(Expect<std::string_view>(value, name))), true;
+  if (name == "Value")
+    return area.setPlainText(NormalizeLineEnds(Expect<std::string_view>(value, name))), true;
   if (name == "ReadOnly") return area.setReadOnly(Expect<bool>(value, name)), true;
   if (name == "AllowTabs") {
     area.setTabChangesFocus(!Expect<bool>(value, name));
@@ -467,7 +492,7 @@ bool TextArea::Apply(std::string_view name, const PropertyValue& value) {
            true;
   if (name == "HasVerticalScrollbar")
     return area.setVerticalScrollBarPolicy(Expect<bool>(value, name) ? Qt::ScrollBarAsNeeded
-                                                                      : Qt::ScrollBarAlwaysOff),
+                                                                     : Qt::ScrollBarAlwaysOff),
            true;
   if (name == "HasHorizontalScrollbar") {
     // Without a horizontal scroll bar long lines wrap at the area's width.
@@ -476,7 +501,8 @@ bool TextArea::Apply(std::string_view name, const PropertyValue& value) {
     area.setLineWrapMode(scroll ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     return true;
   }
-  if (name == "MaximumCharactersAllowed") return area.limit = Expect<std::int64_t>(value, name), true;
+  if (name == "MaximumCharactersAllowed")
+    return area.limit = Expect<std::int64_t>(value, name), true;
   if (name == "TextAlignment") {
     QTextOption option = area.document()->defaultTextOption();
     option.setAlignment(FieldAlignment(Expect<std::int64_t>(value, name)));
@@ -493,8 +519,8 @@ bool TextArea::Apply(std::string_view name, const PropertyValue& value) {
     area.setTabStopDistance(area.fontMetrics().horizontalAdvance(QString(10, QChar(' '))));
     return applied;
   }
-  if (Accept<bool>(name, value,
-                   {"HideSelection", "Multiline", "AllowStyledText", "AllowSpellChecking"}))
+  if (name == "HideSelection") return area.hide_selection = Expect<bool>(value, name), true;
+  if (Accept<bool>(name, value, {"Multiline", "AllowStyledText", "AllowSpellChecking"}))
     return true;
   if (Accept<std::string_view>(name, value, {"Format", "ValidationMask"})) return true;
   return RectControl::Apply(name, value);
@@ -730,22 +756,32 @@ std::optional<bool> StandardEditEnabled(std::string_view item_name) {
     const bool editable = !field->isReadOnly();
     const bool selection = field->hasSelectedText();
     switch (*command) {
-      case EditCommand::kUndo: return editable && field->isUndoAvailable();
-      case EditCommand::kCut: return editable && selection && field->echoMode() == QLineEdit::Normal;
-      case EditCommand::kCopy: return selection && field->echoMode() == QLineEdit::Normal;
-      case EditCommand::kPaste: return editable && ClipboardHasText();
-      case EditCommand::kClear: return editable && selection;
+      case EditCommand::kUndo:
+        return editable && field->isUndoAvailable();
+      case EditCommand::kCut:
+        return editable && selection && field->echoMode() == QLineEdit::Normal;
+      case EditCommand::kCopy:
+        return selection && field->echoMode() == QLineEdit::Normal;
+      case EditCommand::kPaste:
+        return editable && ClipboardHasText();
+      case EditCommand::kClear:
+        return editable && selection;
     }
   }
   if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
     const bool editable = !area->isReadOnly();
     const bool selection = area->textCursor().hasSelection();
     switch (*command) {
-      case EditCommand::kUndo: return editable && area->document()->isUndoAvailable();
-      case EditCommand::kCut: return editable && selection;
-      case EditCommand::kCopy: return selection;
-      case EditCommand::kPaste: return editable && ClipboardHasText();
-      case EditCommand::kClear: return editable && selection;
+      case EditCommand::kUndo:
+        return editable && area->document()->isUndoAvailable();
+      case EditCommand::kCut:
+        return editable && selection;
+      case EditCommand::kCopy:
+        return selection;
+      case EditCommand::kPaste:
+        return editable && ClipboardHasText();
+      case EditCommand::kClear:
+        return editable && selection;
     }
   }
   return false;
@@ -757,21 +793,41 @@ bool PerformStandardEdit(std::string_view item_name) {
   QWidget* focus = QApplication::focusWidget();
   if (auto* field = qobject_cast<QLineEdit*>(focus)) {
     switch (*command) {
-      case EditCommand::kUndo: field->undo(); break;
-      case EditCommand::kCut: field->cut(); break;
-      case EditCommand::kCopy: field->copy(); break;
-      case EditCommand::kPaste: field->paste(); break;
-      case EditCommand::kClear: field->del(); break;
+      case EditCommand::kUndo:
+        field->undo();
+        break;
+      case EditCommand::kCut:
+        field->cut();
+        break;
+      case EditCommand::kCopy:
+        field->copy();
+        break;
+      case EditCommand::kPaste:
+        field->paste();
+        break;
+      case EditCommand::kClear:
+        field->del();
+        break;
     }
     return true;
   }
   if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
     switch (*command) {
-      case EditCommand::kUndo: area->undo(); break;
-      case EditCommand::kCut: area->cut(); break;
-      case EditCommand::kCopy: area->copy(); break;
-      case EditCommand::kPaste: area->paste(); break;
-      case EditCommand::kClear: area->textCursor().removeSelectedText(); break;
+      case EditCommand::kUndo:
+        area->undo();
+        break;
+      case EditCommand::kCut:
+        area->cut();
+        break;
+      case EditCommand::kCopy:
+        area->copy();
+        break;
+      case EditCommand::kPaste:
+        area->paste();
+        break;
+      case EditCommand::kClear:
+        area->textCursor().removeSelectedText();
+        break;
     }
     return true;
   }
