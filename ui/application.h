@@ -30,8 +30,9 @@ class Application : public std::enable_shared_from_this<Application> {
   bool Implements(std::string_view event) const;
 
   void _x_SetVersionData(std::int64_t major, std::int64_t minor, std::int64_t bug,
-                         std::int64_t non_release, std::int64_t stage, std::string_view long_version,
-                         std::string_view short_version, std::string_view package_info);
+                         std::int64_t non_release, std::int64_t stage,
+                         std::string_view long_version, std::string_view short_version,
+                         std::string_view package_info);
   std::int64_t MajorVersion() const { return major_; }
   std::int64_t MinorVersion() const { return minor_; }
   std::int64_t BugVersion() const { return bug_; }

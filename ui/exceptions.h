@@ -68,7 +68,8 @@ template <class To, class From>
 std::shared_ptr<To> Cast(const std::shared_ptr<From>& object) {
   if (!object) return nullptr;
   auto converted = std::dynamic_pointer_cast<To>(object);
-  if (!converted) throw IllegalCastException(TypeName(typeid(*object)) + " is not a " + TypeName(typeid(To)));
+  if (!converted)
+    throw IllegalCastException(TypeName(typeid(*object)) + " is not a " + TypeName(typeid(To)));
   return converted;
 }
 

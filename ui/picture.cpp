@@ -16,7 +16,8 @@ std::string& ResourceFolderOverride() {
 
 QStringList ResourceFolders() {
   QStringList folders;
-  if (!ResourceFolderOverride().empty()) folders << QString::fromStdString(ResourceFolderOverride());
+  if (!ResourceFolderOverride().empty())
+    folders << QString::fromStdString(ResourceFolderOverride());
   const QString app_dir = QCoreApplication::applicationDirPath();
   folders << app_dir + "/resources" << app_dir + "/../share/dolvane";
   return folders;

@@ -14,7 +14,8 @@ namespace ui::detail {
 template <class V>
 const V& Expect(const PropertyValue& value, std::string_view name) {
   if (const auto* typed = std::get_if<V>(&value)) return *typed;
-  throw InvalidArgumentException("property " + std::string(name) + " has a value of the wrong type");
+  throw InvalidArgumentException("property " + std::string(name) +
+                                 " has a value of the wrong type");
 }
 
 inline QString ExpectText(const PropertyValue& value, std::string_view name) {

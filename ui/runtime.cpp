@@ -76,8 +76,8 @@ void RegisterClassTable(std::string_view class_name,
   for (std::string_view event : events) table.emplace(event);
 }
 
-bool _RuntimeIsEventHandled(const void* object, std::string_view class_name,
-                            std::string_view event, bool own_events) {
+bool _RuntimeIsEventHandled(const void* object, std::string_view class_name, std::string_view event,
+                            bool own_events) {
   if (!object || !own_events) return false;
   const auto& tables = ClassTables();
   auto found = tables.find(class_name);

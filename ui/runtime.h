@@ -30,7 +30,8 @@ void RunHandler(const std::function<void()>& handler);
 
 // The class registry: each class of the program records the events it implements when its
 // class table is built, and the framework asks before it delivers an event.
-void RegisterClassTable(std::string_view class_name, std::initializer_list<std::string_view> events);
+void RegisterClassTable(std::string_view class_name,
+                        std::initializer_list<std::string_view> events);
 bool _RuntimeIsEventHandled(const void* object, std::string_view class_name, std::string_view event,
                             bool own_events);
 

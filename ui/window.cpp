@@ -36,17 +36,28 @@ std::vector<std::shared_ptr<Window>>& OpenList() {
 const std::map<std::string_view, std::size_t>& WindowPropertyTypes() {
   constexpr std::size_t kInt = 0, kBool = 1, kText = 2, kColor = 3;
   static const std::map<std::string_view, std::size_t> types = {
-      {"Width", kInt},           {"Height", kInt},
-      {"MinimumWidth", kInt},    {"MinimumHeight", kInt},
-      {"MaximumWidth", kInt},    {"MaximumHeight", kInt},
-      {"Type", kInt},            {"Title", kText},
-      {"HasCloseButton", kBool}, {"HasMaximizeButton", kBool},
-      {"HasMinimizeButton", kBool}, {"HasFullScreenButton", kBool},
-      {"Resizeable", kBool},     {"Composite", kBool},
-      {"MacProcID", kInt},       {"FullScreen", kBool},
-      {"DefaultLocation", kInt}, {"Visible", kBool},
-      {"HasBackgroundColor", kBool}, {"BackgroundColor", kColor},
-      {"MenuBarVisible", kBool}, {"LiveResize", kBool},
+      {"Width", kInt},
+      {"Height", kInt},
+      {"MinimumWidth", kInt},
+      {"MinimumHeight", kInt},
+      {"MaximumWidth", kInt},
+      {"MaximumHeight", kInt},
+      {"Type", kInt},
+      {"Title", kText},
+      {"HasCloseButton", kBool},
+      {"HasMaximizeButton", kBool},
+      {"HasMinimizeButton", kBool},
+      {"HasFullScreenButton", kBool},
+      {"Resizeable", kBool},
+      {"Composite", kBool},
+      {"MacProcID", kInt},
+      {"FullScreen", kBool},
+      {"DefaultLocation", kInt},
+      {"Visible", kBool},
+      {"HasBackgroundColor", kBool},
+      {"BackgroundColor", kColor},
+      {"MenuBarVisible", kBool},
+      {"LiveResize", kBool},
   };
   return types;
 }
@@ -218,7 +229,9 @@ void Window::Constructor() {
     content_->setFixedSize(width, height);
     widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
   } else {
-    auto clamp = [](std::int64_t v) { return int(std::clamp<std::int64_t>(v, 0, QWIDGETSIZE_MAX)); };
+    auto clamp = [](std::int64_t v) {
+      return int(std::clamp<std::int64_t>(v, 0, QWIDGETSIZE_MAX));
+    };
     content_->setMinimumSize(clamp(number("MinimumWidth", 0)), clamp(number("MinimumHeight", 0)));
     content_->setMaximumSize(clamp(number("MaximumWidth", QWIDGETSIZE_MAX)),
                              clamp(number("MaximumHeight", QWIDGETSIZE_MAX)));
@@ -313,7 +326,8 @@ void Window::SetProperty(std::string_view name, const PropertyValue& value) {
   auto type = types.find(name);
   if (type == types.end()) detail::UnknownProperty("Window", name);
   if (value.index() != type->second)
-    throw InvalidArgumentException("property " + std::string(name) + " has a value of the wrong type");
+    throw InvalidArgumentException("property " + std::string(name) +
+                                   " has a value of the wrong type");
   applied_.insert_or_assign(std::string(name), value);
   if (name == "Title" && widget_) widget_->setWindowTitle(detail::ExpectText(value, name));
   if (name == "MenuBarVisible" && widget_ && widget_->menuWidget())
