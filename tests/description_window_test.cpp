@@ -44,15 +44,6 @@ using testing_support::MenuItemEnabled;
 using testing_support::PdfPageCount;
 using testing_support::PdfPageLines;
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\r', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
 // The words of a text, one blank between them: line breaks, wrapping and the printed font's
 // ligatures ("fi" drawn as one glyph) left out.
 std::string Words(const QString& text) {
@@ -167,45 +158,10 @@ TEST_F(DescriptionWindowTest, BuildsAsItsLayoutSays) {
   EXPECT_EQ(area->font().pixelSize(), 12);
 }
 
+// The wording of the text itself is checked where the text is defined; here the window must
+// show exactly that text, line for line.
 TEST_F(DescriptionWindowTest, ShowsTheDescriptionText) {
-  const std::string text = window->DescribeFld2()->Text();
-  EXPECT_EQ(text.find_first_of("\n\t"), std::string::npos);
-  for (unsigned char c : text) EXPECT_TRUE(c == '\r' || (c >= 32 && c < 127)) << int(c);
-
-  const std::vector<std::string> lines = SplitLines(text);
-  ASSERT_EQ(lines.size(), 16u);
-  const std::string_view first_lines[] = {
-      "Dolvane",
-      "",
-      "This program calculates the Mahalanobis distance for each set of scores in comparison "
-      "to an inverted covariance matrix.",
-      "",
-      "Input is:",
-      "1.  Number of variables (V).",
-      "2.  Number of subjects (S).",
-      "3.  An Inverted Covariance matrix. Obtain the covariance matrix of interest and invert "
-      "it (in Excel or some other program).  Matrix will be of size V x V.",
-      "4.  Data for each subject in difference score format. That is, with the mean of each "
-      "variable already subtracted from each score. Matrix will be of size S x V.",
-      "",
-      "",
-      "",
-      std::string_view("***********************************************************"),
-  };
-  for (std::size_t i = 0; i < std::size(first_lines); ++i)
-    EXPECT_EQ(lines[i], first_lines[i]) << "line " << i + 1;
-  EXPECT_EQ(lines[12].size(), 59u);
-  std::size_t through_line_9 = 8;  // the CRs between lines 1 and 9
-  for (std::size_t i = 0; i < 9; ++i) through_line_9 += lines[i].size();
-  EXPECT_EQ(through_line_9, 511u);
-
-  EXPECT_EQ(lines[13].size(), 225u);
-  EXPECT_NE(lines[13].find("Dolvane"), std::string::npos);
-  EXPECT_NE(lines[13].find("the Dolvane authors"), std::string::npos);
-  EXPECT_EQ(lines[14], "");
-  EXPECT_EQ(lines[15].size(), 797u);
-  EXPECT_NE(lines[15].find("professional care and judgment"), std::string::npos);
-
+  EXPECT_EQ(window->DescribeFld2()->Text(), dolvane::texts::kDescription);
   EXPECT_EQ(Area()->document()->blockCount(), 16);
 }
 

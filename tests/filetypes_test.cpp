@@ -12,17 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/filetype_printer.h"
 #include "ui/exceptions.h"
 #include "ui/filetype.h"
-
-namespace ui {
-// Registry records read as their five texts in failure messages.
-void PrintTo(const FileTypeRegistration& record, std::ostream* out) {
-  *out << '{' << std::quoted(record.name) << ", " << std::quoted(record.creator_code) << ", "
-       << std::quoted(record.type_code) << ", " << std::quoted(record.extensions) << ", "
-       << std::quoted(record.uti) << '}';
-}
-}  // namespace ui
 
 namespace {
 

@@ -19,18 +19,10 @@
 #include "app/Module1.h"
 #include "resources/texts.h"
 #include "tests/program_fixture.h"
+#include "tests/support/filetype_printer.h"
 #include "ui/application.h"
 #include "ui/filetype.h"
 #include "windows/main/Menu.h"
-
-namespace ui {
-// Registry records read as their five texts in failure messages.
-void PrintTo(const FileTypeRegistration& record, std::ostream* out) {
-  *out << '{' << std::quoted(record.name) << ", " << std::quoted(record.creator_code) << ", "
-       << std::quoted(record.type_code) << ", " << std::quoted(record.extensions) << ", "
-       << std::quoted(record.uti) << '}';
-}
-}  // namespace ui
 
 namespace {
 

@@ -28,24 +28,12 @@
 
 namespace {
 
+using testing_support::AddControl;
+using testing_support::Apply;
 using testing_support::FindControl;
 using testing_support::GuiTest;
 
 constexpr std::string_view kClassName = "ControlsProbeWnd.ControlsProbeWnd";
-
-void Apply(ui::PropertyTarget& target, std::initializer_list<ui::Property> entries) {
-  ui::_SetProperties(target, ui::PropertyStream(entries.begin(), entries.size()));
-}
-
-template <class C>
-std::shared_ptr<C> AddControl(ui::Window& window, std::string_view name,
-                              std::initializer_list<ui::Property> stream) {
-  std::shared_ptr<C> control = window.__New<C>();
-  control->Constructor();
-  window._AddControl(name, control);
-  Apply(*control, stream);
-  return control;
-}
 
 // A window with a text field, a text area, a second field after the area in the tab order, a
 // button, a label and a canvas; its handlers record what reaches them.

@@ -31,6 +31,8 @@
 
 namespace {
 
+using testing_support::AddControl;
+using testing_support::Apply;
 using testing_support::ChooseMenuItem;
 using testing_support::FindControl;
 using testing_support::FindMenuAction;
@@ -90,19 +92,6 @@ std::shared_ptr<ui::MenuBar> ProbeBar() {
   AddItem(*help, "RevealItem", "Reveal", "Cmd+R", false);
   AddItem(*bar, "UntitledMenu", "", "", false);
   return bar;
-}
-
-void Apply(ui::PropertyTarget& target, std::initializer_list<ui::Property> entries) {
-  ui::_SetProperties(target, ui::PropertyStream(entries.begin(), entries.size()));
-}
-
-template <class C>
-void AddControl(ui::Window& window, std::string_view name,
-                std::initializer_list<ui::Property> stream) {
-  std::shared_ptr<C> control = window.__New<C>();
-  control->Constructor();
-  window._AddControl(name, control);
-  Apply(*control, stream);
 }
 
 // A window with the probe bar, a text field, a text area and a button. Its menu handlers and

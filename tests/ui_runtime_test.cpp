@@ -29,25 +29,13 @@
 
 namespace {
 
+using testing_support::AddControl;
+using testing_support::Apply;
 using testing_support::ChooseMenuItem;
 using testing_support::FindControl;
 using testing_support::GuiTest;
 
 constexpr std::string_view kClassName = "RuntimeProbeWnd.RuntimeProbeWnd";
-
-void Apply(ui::PropertyTarget& target, std::initializer_list<ui::Property> entries) {
-  ui::_SetProperties(target, ui::PropertyStream(entries.begin(), entries.size()));
-}
-
-template <class C>
-std::shared_ptr<C> AddControl(ui::Window& window, std::string_view name,
-                              std::initializer_list<ui::Property> stream) {
-  std::shared_ptr<C> control = window.__New<C>();
-  control->Constructor();
-  window._AddControl(name, control);
-  Apply(*control, stream);
-  return control;
-}
 
 // Raises as a handler of the program does when it uses a control it did not find.
 [[noreturn]] void UseMissingControl(const ui::Window& window) {

@@ -27,6 +27,8 @@
 
 namespace {
 
+using testing_support::AddControl;
+using testing_support::Apply;
 using testing_support::FindControl;
 using testing_support::GuiTest;
 
@@ -39,10 +41,6 @@ void RegisterProbeClasses() {
   ui::RegisterClassTable(kListening,
                          {"Activate", "Close", "EnableMenuItems", "KeyDown", "MouseDown"});
   ui::RegisterClassTable(kDeaf, {});
-}
-
-void Apply(ui::PropertyTarget& target, std::initializer_list<ui::Property> entries) {
-  ui::_SetProperties(target, ui::PropertyStream(entries.begin(), entries.size()));
 }
 
 // A window whose stream is given at construction and which records the building steps and
@@ -90,16 +88,6 @@ std::shared_ptr<ProbeWnd> Build(std::string_view class_name,
   window->create_controls = std::move(create_controls);
   window->Constructor();
   return window;
-}
-
-template <class C>
-C& AddControl(ui::Window& window, std::string_view name,
-              std::initializer_list<ui::Property> stream) {
-  std::shared_ptr<C> control = window.__New<C>();
-  control->Constructor();
-  window._AddControl(name, control);
-  ui::_SetProperties(*control, ui::PropertyStream(stream.begin(), stream.end()));
-  return *control;
 }
 
 QMainWindow& MainWidget(const ui::Window& window) {

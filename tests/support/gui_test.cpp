@@ -69,6 +69,10 @@ void GuiTest::ProcessEvents(int milliseconds) {
   QApplication::processEvents();
 }
 
+void Apply(ui::PropertyTarget& target, std::initializer_list<ui::Property> entries) {
+  ui::_SetProperties(target, ui::PropertyStream(entries.begin(), entries.size()));
+}
+
 QWidget* FindControl(const ui::Window& window, const QString& name) {
   QWidget* content = window.ContentWidget();
   return content ? content->findChild<QWidget*>(name) : nullptr;

@@ -6,16 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "ui/properties.h"
+#include "ui/window.h"
 
 class QAction;
 class QWidget;
-
-namespace ui {
-class Window;
-}
 
 namespace testing_support {
 
@@ -31,6 +32,20 @@ class GuiTest : public ::testing::Test {
   // Lets queued events run, for about `milliseconds`.
   static void ProcessEvents(int milliseconds = 0);
 };
+
+// Applies a stream written in place, entry by entry.
+void Apply(ui::PropertyTarget& target, std::initializer_list<ui::Property> entries);
+
+// A control of class C built in the window the way the windows build theirs: created,
+// constructed, registered under its name, then given its stream.
+template <class C>
+std::shared_ptr<C> AddControl(ui::Window& window, std::string_view name,
+                              std::initializer_list<ui::Property> stream) {
+  ui::CreateControl<C>(window, name);
+  auto control = ui::ControlByName<C>(window, name);
+  Apply(*control, stream);
+  return control;
+}
 
 // The widget of the named control in the window (object names are control names).
 QWidget* FindControl(const ui::Window& window, const QString& name);
