@@ -306,7 +306,8 @@ class TextField::Widget : public QLineEdit {
     // A text field holds one line: whatever reaches it past a line break, by paste, drop or
     // a set text, is cut off there. What follows the cursor stood there before and is kept.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-      const qsizetype cut = text.indexOf(QRegularExpression("[\r\n\u2028\u2029]"));
+      static const QRegularExpression line_break("[\r\n\u2028\u2029]");
+      const qsizetype cut = text.indexOf(line_break);
       if (cut < 0) return;
       setText(text.left(cut) + text.mid(std::max<qsizetype>(cursorPosition(), cut)));
       setCursorPosition(int(cut));
