@@ -14,7 +14,7 @@
 #include "app/HandleAboutMenu.h"
 #include "resources/pictures.h"
 #include "resources/texts.h"
-#include "tests/program_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "ui/controls.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "app/HandleAboutMenu.h"
 #include "app/Module1.h"
 #include "resources/texts.h"
-#include "tests/program_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/filetype_printer.h"
 #include "ui/application.h"
 #include "ui/filetype.h"
