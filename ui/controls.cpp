@@ -747,92 +747,82 @@ bool ClipboardHasText() {
   const QClipboard* clipboard = QGuiApplication::clipboard();
   return clipboard && !clipboard->text().isEmpty();
 }
+
+// Carries a command out on either kind of editor: both offer undo, cut, copy and paste.
+template <class Editor, class Clear>
+void CarryOut(Editor& editor, EditCommand command, Clear clear) {
+  switch (command) {
+    case EditCommand::kUndo:
+      return editor.undo();
+    case EditCommand::kCut:
+      return editor.cut();
+    case EditCommand::kCopy:
+      return editor.copy();
+    case EditCommand::kPaste:
+      return editor.paste();
+    case EditCommand::kClear:
+      return clear();
+  }
+}
+
+// What the Edit commands need to know of the focused text control, and how to carry each out
+// on it.
+struct FocusedEditor {
+  bool editable = false;
+  bool undo_available = false;
+  bool selection = false;
+  bool shows_text = true;  // a password field's text is neither cut nor copied
+  std::function<void(EditCommand)> carry_out;
+
+  bool CanCarryOut(EditCommand command) const {
+    switch (command) {
+      case EditCommand::kUndo:
+        return editable && undo_available;
+      case EditCommand::kCut:
+        return editable && selection && shows_text;
+      case EditCommand::kCopy:
+        return selection && shows_text;
+      case EditCommand::kPaste:
+        return editable && ClipboardHasText();
+      case EditCommand::kClear:
+        return editable && selection;
+    }
+    return false;
+  }
+};
+
+std::optional<FocusedEditor> Focused() {
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+    return FocusedEditor{!field->isReadOnly(), field->isUndoAvailable(), field->hasSelectedText(),
+                         field->echoMode() == QLineEdit::Normal, [field](EditCommand command) {
+                           CarryOut(*field, command, [field] { field->del(); });
+                         }};
+  }
+  if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
+    return FocusedEditor{!area->isReadOnly(), area->document()->isUndoAvailable(),
+                         area->textCursor().hasSelection(), true, [area](EditCommand command) {
+                           CarryOut(*area, command,
+                                    [area] { area->textCursor().removeSelectedText(); });
+                         }};
+  }
+  return std::nullopt;
+}
 }  // namespace
 
 std::optional<bool> StandardEditEnabled(std::string_view item_name) {
   auto command = EditCommandNamed(item_name);
   if (!command) return std::nullopt;
-  QWidget* focus = QApplication::focusWidget();
-  if (auto* field = qobject_cast<QLineEdit*>(focus)) {
-    const bool editable = !field->isReadOnly();
-    const bool selection = field->hasSelectedText();
-    switch (*command) {
-      case EditCommand::kUndo:
-        return editable && field->isUndoAvailable();
-      case EditCommand::kCut:
-        return editable && selection && field->echoMode() == QLineEdit::Normal;
-      case EditCommand::kCopy:
-        return selection && field->echoMode() == QLineEdit::Normal;
-      case EditCommand::kPaste:
-        return editable && ClipboardHasText();
-      case EditCommand::kClear:
-        return editable && selection;
-    }
-  }
-  if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
-    const bool editable = !area->isReadOnly();
-    const bool selection = area->textCursor().hasSelection();
-    switch (*command) {
-      case EditCommand::kUndo:
-        return editable && area->document()->isUndoAvailable();
-      case EditCommand::kCut:
-        return editable && selection;
-      case EditCommand::kCopy:
-        return selection;
-      case EditCommand::kPaste:
-        return editable && ClipboardHasText();
-      case EditCommand::kClear:
-        return editable && selection;
-    }
-  }
-  return false;
+  auto editor = Focused();
+  return editor && editor->CanCarryOut(*command);
 }
 
 bool PerformStandardEdit(std::string_view item_name) {
   auto command = EditCommandNamed(item_name);
-  if (!command || !StandardEditEnabled(item_name).value_or(false)) return false;
-  QWidget* focus = QApplication::focusWidget();
-  if (auto* field = qobject_cast<QLineEdit*>(focus)) {
-    switch (*command) {
-      case EditCommand::kUndo:
-        field->undo();
-        break;
-      case EditCommand::kCut:
-        field->cut();
-        break;
-      case EditCommand::kCopy:
-        field->copy();
-        break;
-      case EditCommand::kPaste:
-        field->paste();
-        break;
-      case EditCommand::kClear:
-        field->del();
-        break;
-    }
-    return true;
-  }
-  if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
-    switch (*command) {
-      case EditCommand::kUndo:
-        area->undo();
-        break;
-      case EditCommand::kCut:
-        area->cut();
-        break;
-      case EditCommand::kCopy:
-        area->copy();
-        break;
-      case EditCommand::kPaste:
-        area->paste();
-        break;
-      case EditCommand::kClear:
-        area->textCursor().removeSelectedText();
-        break;
-    }
-    return true;
-  }
-  return false;
+  auto editor = Focused();
+  if (!command || !editor || !editor->CanCarryOut(*command)) return false;
+  editor->carry_out(*command);
+  return true;
 }
 
 }  // namespace detail
