@@ -6,13 +6,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QUrl>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -304,6 +307,42 @@ TEST_F(MenuTest, ShortcutRunsTheEnablingCycleBeforeItIsCarriedOut) {
   EXPECT_EQ(revealed, 1);
 }
 
+// The override of a key goes to the focused control first and then up through its parents
+// until one takes it; the cycle runs once a key all the same. A held modifier is a key of its
+// own, pressed first.
+struct KeyCycleCase {
+  const char* reason;
+  const char* control;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  int presses;
+};
+
+void PrintTo(const KeyCycleCase& row, std::ostream* out) { *out << row.reason; }
+
+class KeyCycleTest : public MenuTest, public testing::WithParamInterface<KeyCycleCase> {};
+
+TEST_P(KeyCycleTest, EachKeyRunsTheEnablingCycleOnce) {
+  int cycles = 0;
+  window->enable_menu_items = [&] { ++cycles; };
+  QWidget* control = FindControl(*window, GetParam().control);
+  control->setFocus();
+  QTest::keyClick(control, GetParam().key, GetParam().modifiers);
+  EXPECT_EQ(cycles, GetParam().presses);
+}
+
+const KeyCycleCase kKeyCycleCases[] = {
+    {"DigitTheFieldTakes", "Field", Qt::Key_5, Qt::NoModifier, 1},
+    {"PasteTheAreaTakes", "Area", Qt::Key_V, Qt::ControlModifier, 2},
+    {"FunctionKeyPassedUpFromTheField", "Field", Qt::Key_F5, Qt::NoModifier, 1},
+    {"FunctionKeyPassedUpFromTheArea", "Area", Qt::Key_F5, Qt::NoModifier, 1},
+    {"ShortcutOfTheBarFromTheArea", "Area", Qt::Key_R, Qt::ControlModifier, 2},
+    {"KeyOnTheButton", "Button", Qt::Key_F5, Qt::NoModifier, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, KeyCycleTest, testing::ValuesIn(kKeyCycleCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
 // --- Dispatch ---
 
 struct DispatchCase {
@@ -440,6 +479,78 @@ TEST_P(StandardEditTest, ItemsAreEnabledExactlyWhenTheyCanActAndCarryOutTheirAct
   FindControl(*window, "Button")->setFocus();
   EXPECT_EQ(Enabled(), "");
 }
+
+// Offers its formats like any clipboard content and counts the reads of its data.
+class CountingMimeData : public QMimeData {
+ public:
+  explicit CountingMimeData(int* reads) : reads_(reads) {}
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType type) const override {
+    ++*reads_;
+    return QMimeData::retrieveData(format, type);
+  }
+
+ private:
+  int* reads_;
+};
+
+// The clipboard may belong to another program and hold megabytes: the Paste item learns that
+// it offers text from its list of formats, at every key, without reading the text.
+TEST_P(StandardEditTest, PasteIsEnabledWithoutReadingTheClipboardsText) {
+  QWidget* editor = Editor();
+  editor->setFocus();
+  int reads = 0;
+  auto* offered = new CountingMimeData(&reads);
+  offered->setText("clip");
+  QApplication::clipboard()->setMimeData(offered);
+
+  QTest::keyClick(editor, Qt::Key_F5);
+  EXPECT_EQ(Enabled(), "EditPaste");
+  EXPECT_EQ(reads, 0);
+
+  ASSERT_TRUE(ChooseMenuItem(*window, "EditPaste"));
+  EXPECT_EQ(Text(), "clip");
+}
+
+struct OfferCase {
+  const char* reason;
+  std::function<void(QMimeData&)> fill;
+  bool paste_enabled;
+};
+
+void PrintTo(const OfferCase& row, std::ostream* out) { *out << row.reason; }
+
+class PasteOfferTest : public MenuTest, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(PasteOfferTest, PasteIsEnabledExactlyWhenTheClipboardOffersText) {
+  for (const char* name : {"Field", "Area"}) {
+    SCOPED_TRACE(name);
+    FindControl(*window, name)->setFocus();
+    auto* offered = new QMimeData;
+    GetParam().fill(*offered);
+    QApplication::clipboard()->setMimeData(offered);
+    EXPECT_EQ(MenuItemEnabled(*window, "EditPaste"), GetParam().paste_enabled);
+  }
+}
+
+const OfferCase kOfferCases[] = {
+    {"Text", [](QMimeData& m) { m.setText("1\t2"); }, true},
+    {"TextBesideHtml",
+     [](QMimeData& m) {
+       m.setText("1");
+       m.setHtml("<b>1</b>");
+     },
+     true},
+    {"Nothing", [](QMimeData&) {}, false},
+    {"HtmlAlone", [](QMimeData& m) { m.setHtml("<b>1</b>"); }, false},
+    // Qt gives a list of addresses as its text, one a line.
+    {"UrlsAlone", [](QMimeData& m) { m.setUrls({QUrl("file:///tmp/data.txt")}); }, true},
+    {"ImageAlone", [](QMimeData& m) { m.setImageData(QImage(2, 2, QImage::Format_RGB32)); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, PasteOfferTest, testing::ValuesIn(kOfferCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
 
 const EditorCase kEditors[] = {{"TextField", EditorKind::kField}, {"TextArea", EditorKind::kArea}};
 

@@ -743,9 +743,12 @@ std::optional<EditCommand> EditCommandNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// Answered by the clipboard's list of formats, without moving its data: the clipboard may
+// belong to another program and hold megabytes, and the enabling cycle runs at every key.
 bool ClipboardHasText() {
   const QClipboard* clipboard = QGuiApplication::clipboard();
-  return clipboard && !clipboard->text().isEmpty();
+  const QMimeData* offered = clipboard ? clipboard->mimeData() : nullptr;
+  return offered && offered->hasText();
 }
 
 // Carries a command out on either kind of editor: both offer undo, cut, copy and paste.

@@ -79,6 +79,10 @@ class ShortcutFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::ShortcutOverride) {
       if (auto* widget = qobject_cast<QWidget*>(watched)) {
+        // A key's override goes to the focused widget first, then up through its parents
+        // until one takes it: the cycle runs at the first of them only, once for each key.
+        const QWidget* focused = widget->window()->focusWidget();
+        if (focused && focused != widget && widget->isAncestorOf(focused)) return false;
         for (const auto& window : OpenList())
           if (window->Widget() == widget->window()) {
             window->RunEnablingCycle();
