@@ -7,9 +7,12 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextOption>
 #include <cctype>
 #include <functional>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/support/gui_test.h"
@@ -227,9 +231,130 @@ const LineEndCase kLineEndCases[] = {
     {"MixedWithTrailingBreak", "1\r\n2\n3\r", "1\r2\r3\r"},
     {"EmptyLinesKept", "1\r\n\r\n2\n\n3", "1\r\r2\r\r3"},
     {"TabsKept", "1\t2\r\n3\t4", "1\t2\r3\t4"},
+    {"LineSeparatorInsideALine", "1\u20282\r3", "1\r2\r3"},
+    {"NoBreakSpaceKept", "1\u00A02", "1\u00A02"},
+    {"MultibyteLastLine", "1\r\u00E9\u20AC\U0001F600\u05E9", "1\r\u00E9\u20AC\U0001F600\u05E9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TextAreaLineEndTest, testing::ValuesIn(kLineEndCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
+// --- Copy and paste in a text area, beside Qt's own plain editor ---
+
+// The area's copy offers plain text alone, and its paste inserts the text without Qt's rich
+// text path. What they give and take, the cursor and the undo steps stay as Qt's own plain
+// editor has them.
+struct ClipboardTextCase {
+  const char* reason;
+  const char* text;  // UTF-8
+};
+
+void PrintTo(const ClipboardTextCase& row, std::ostream* out) { *out << row.reason; }
+
+class AreaClipboardTest : public ControlsTest,
+                          public testing::WithParamInterface<ClipboardTextCase> {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    reference.resize(200, 100);
+    reference.show();
+  }
+  QString Text() const { return QString::fromUtf8(GetParam().text); }
+  // Both editors hold the same text, with the same selection; a negative position counts
+  // back from the end of the text, -1 being the end.
+  void Hold(const QString& text, int anchor, int position) {
+    for (QPlainTextEdit* editor : {&AreaWidget("Area"), &reference}) {
+      editor->setPlainText(text);
+      const int end = editor->document()->characterCount() - 1;
+      QTextCursor cursor = editor->textCursor();
+      cursor.setPosition(anchor);
+      cursor.setPosition(position < 0 ? end + 1 + position : position, QTextCursor::KeepAnchor);
+      editor->setTextCursor(cursor);
+    }
+  }
+  // What a program reading the clipboard gets after a copy.
+  static QString Copied() { return QApplication::clipboard()->text(); }
+
+  QPlainTextEdit reference;
+};
+
+TEST_P(AreaClipboardTest, CopyOffersThePlainTextAloneAsQtCopiesIt) {
+  QPlainTextEdit& area = AreaWidget("Area");
+  // The whole text, and a part from inside the first line to inside the last.
+  for (const auto& [anchor, position] : {std::pair{0, -1}, std::pair{1, -2}}) {
+    SCOPED_TRACE(anchor);
+    Hold(Text(), anchor, position);
+    reference.copy();
+    const QString expected = Copied();
+
+    area.setFocus();
+    QTest::keyClick(&area, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Copied(), expected);
+    ASSERT_NE(QApplication::clipboard()->mimeData(), nullptr);
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
+
+    // Cut gives the same, and takes the text out as Qt does.
+    QApplication::clipboard()->clear();
+    reference.cut();
+    QTest::keyClick(&area, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Copied(), expected);
+    EXPECT_EQ(area.document()->toRawText(), reference.document()->toRawText());
+  }
+}
+
+TEST_P(AreaClipboardTest, PasteInsertsTheTextAsOneUndoStepWithTheCursorAfterIt) {
+  QPlainTextEdit& area = AreaWidget("Area");
+  struct Start {
+    const char* what;
+    int anchor, position;
+  };
+  // Into "12" CR "34": at the start, inside the second line, and over a selection across the
+  // line break.
+  for (const Start& start :
+       {Start{"AtTheStart", 0, 0}, Start{"InsideALine", 4, 4}, Start{"OverASelection", 1, 4}}) {
+    SCOPED_TRACE(start.what);
+    Hold("12\n34", start.anchor, start.position);
+    QApplication::clipboard()->setText(Text());
+    reference.paste();
+    area.setFocus();
+    QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(area.document()->toRawText(), reference.document()->toRawText());
+    EXPECT_EQ(area.textCursor().position(), reference.textCursor().position());
+    EXPECT_FALSE(area.textCursor().hasSelection());
+
+    area.undo();
+    reference.undo();
+    EXPECT_EQ(area.document()->toRawText(), reference.document()->toRawText());
+    EXPECT_EQ(area.toPlainText(), "12\n34");
+  }
+}
+
+// A paste right after typing is an undo step of its own: one undo takes the pasted text out
+// and leaves the typed one.
+TEST_P(AreaClipboardTest, PasteAfterTypingIsAnUndoStepOfItsOwn) {
+  QPlainTextEdit& area = AreaWidget("Area");
+  area.setFocus();
+  QTest::keyClicks(&area, "ab");
+  QApplication::clipboard()->setText(Text());
+  QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(&area, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(area.toPlainText(), "ab");
+  EXPECT_EQ(area.textCursor().position(), 2);
+}
+
+const ClipboardTextCase kClipboardTexts[] = {
+    {"TableWithCrLines", "1.5\t-2\r3e-4\t\t5\r"},
+    {"LfAndCrLfLines", "1\n2\r\n3"},
+    {"OneLine", "0.25"},
+    {"LineSeparator", "1\u20282"},
+    {"ParagraphSeparator", "1\u20292"},
+    {"NoBreakSpace", "1\u00A02"},
+    {"NonAscii", "\u00E9\t\u20AC\t\U0001F600\r\u05E9\u05DC\u05D5\u05DD"},
+    {"EmptyLines", "\r\r1\r\r"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, AreaClipboardTest, testing::ValuesIn(kClipboardTexts),
                          [](const auto& info) { return std::string(info.param.reason); });
 
 // --- Limits and tabs ---

@@ -70,6 +70,26 @@ void LineBreaksToCr(std::string& text) {
   text.resize(std::size_t(out + (end - in) - text.data()));
 }
 
+// The selection as Qt's copy gives it in plain text: the paragraph and line separators and
+// the frame marks become LF, and a no-break space a space.
+QString PlainTextOf(const QTextCursor& selection) {
+  QString text = selection.selectedText();
+  for (QChar& c : text) {
+    switch (c.unicode()) {
+      case QChar::ParagraphSeparator:
+      case QChar::LineSeparator:
+      case 0xFDD0:  // beginning of a frame
+      case 0xFDD1:  // end of a frame
+        c = u'\n';
+        break;
+      case QChar::Nbsp:
+        c = u' ';
+        break;
+    }
+  }
+  return text;
+}
+
 bool IsNumber(const PropertyValue& value) {
   return std::holds_alternative<std::int64_t>(value) || std::holds_alternative<float>(value) ||
          std::holds_alternative<double>(value);
@@ -407,13 +427,31 @@ class TextArea::Widget : public QPlainTextEdit {
     if (!kept_selection_.isNull()) setTextCursor(std::exchange(kept_selection_, QTextCursor()));
     QPlainTextEdit::focusInEvent(event);
   }
-  // Pasted and dropped text keeps within the area's character limit.
+  // Pasted and dropped text goes in as plain text at the cursor, within the area's character
+  // limit. Qt's own path would first build a second document of it and then copy that in.
   void insertFromMimeData(const QMimeData* source) override {
-    if (limit <= 0 || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
-    const qsizetype room =
-        limit - document()->characterCount() + 1 + textCursor().selectedText().size();
-    if (room <= 0) return;
-    textCursor().insertText(source->text().left(room));
+    if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+    QString text = source->text();
+    if (limit > 0) {
+      const qsizetype room =
+          limit - document()->characterCount() + 1 + textCursor().selectedText().size();
+      text.truncate(std::max<qsizetype>(room, 0));
+    }
+    if (text.isEmpty()) return;
+    // One undo step of its own, as Qt's paste makes it: never merged with the typing before.
+    QTextCursor edit = textCursor();
+    edit.beginEditBlock();
+    insertPlainText(text);
+    edit.endEditBlock();
+    ensureCursorVisible();
+  }
+  // The areas hold no styles, so a copy or a drag offers the plain text alone; Qt's own would
+  // also build HTML, Markdown and an OpenDocument file of the selection, seconds for a data
+  // table. The text is what Qt's copy gives as plain text.
+  QMimeData* createMimeDataFromSelection() const override {
+    auto* data = new QMimeData;
+    data->setText(PlainTextOf(textCursor()));
+    return data;
   }
   void keyPressEvent(QKeyEvent* event) override {
     // A typed line break or tab is a character like any other.
