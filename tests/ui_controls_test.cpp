@@ -239,6 +239,27 @@ const LineEndCase kLineEndCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, TextAreaLineEndTest, testing::ValuesIn(kLineEndCases),
                          [](const auto& info) { return std::string(info.param.reason); });
 
+// A long text reads back whole whatever its last line holds: the reading converts line by line
+// into room reserved for the whole.
+TEST_F(ControlsTest, LongTextReadsBackWholeWithAnyLastLine) {
+  auto& area = Control<ui::TextArea>("Area");
+  const std::string rows = [] {
+    std::string text;
+    for (int row = 0; row < 2000; ++row) text += std::to_string(row) + "\t0.5\r";
+    return text;
+  }();
+  for (const std::string& last :
+       {std::string(), std::string(30000, '7'), std::string(3000, 'x') + "\u20AC\U0001F600", [] {
+          std::string euros;
+          for (int i = 0; i < 10000; ++i) euros += "\u20AC";
+          return euros;
+        }()}) {
+    SCOPED_TRACE(last.size());
+    area.Text(rows + last);
+    EXPECT_EQ(area.Text(), rows + last);
+  }
+}
+
 // --- Copy and paste in a text area, beside Qt's own plain editor ---
 
 // The area's copy offers plain text alone, and its paste inserts the text without Qt's rich

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "ui/keys.h"
 #include "ui/picture.h"
@@ -51,12 +52,16 @@ QString NormalizeLineEnds(std::string_view text) {
 }
 
 // Turns the line breaks left inside a text area's blocks into CR, in place: LF, and the line
-// and paragraph separators U+2028 and U+2029 (E2 80 A8 and E2 80 A9 in UTF-8).
+// and paragraph separators U+2028 and U+2029 (E2 80 A8 and E2 80 A9 in UTF-8). The searches
+// use memchr, which skips the megabytes of a pasted table that hold none of them at once.
 void LineBreaksToCr(std::string& text) {
-  std::replace(text.begin(), text.end(), '\n', '\r');
-  char* out = text.data();
-  const char* in = text.data();
-  const char* const end = in + text.size();
+  char* const begin = text.data();
+  const char* const end = begin + text.size();
+  for (char* lf = begin; (lf = static_cast<char*>(std::memchr(lf, '\n', std::size_t(end - lf))));)
+    *lf++ = '\r';
+  char* out = static_cast<char*>(std::memchr(begin, '\xE2', text.size()));
+  if (!out) return;
+  const char* in = out;
   while (const auto* lead =
              static_cast<const char*>(std::memchr(in, '\xE2', std::size_t(end - in)))) {
     const bool separator =
@@ -67,7 +72,7 @@ void LineBreaksToCr(std::string& text) {
     in = lead + (separator ? 3 : 1);
   }
   std::memmove(out, in, std::size_t(end - in));
-  text.resize(std::size_t(out + (end - in) - text.data()));
+  text.resize(std::size_t(out + (end - in) - begin));
 }
 
 // The selection as Qt's copy gives it in plain text: the paragraph and line separators and
@@ -483,18 +488,23 @@ std::string TextArea::Text() const {
   CheckMainThread();
   const auto& area = static_cast<QPlainTextEdit&>(NotNil(RectControl::Widget(), "TextArea"));
   // Raw text keeps every character as typed; only the line breaks become CR. Built block by
-  // block, each converted straight into the result: a pasted data block runs to megabytes, and
-  // the whole raw text with three replaces took twice as long.
+  // block: a pasted data block runs to megabytes, and the whole raw text with three replaces
+  // took twice as long. Each block goes through a scratch buffer sized for its longest UTF-8
+  // form, so that an ASCII text fits the room reserved at the document's size: converting
+  // straight into the result needed room for three bytes a character past its end, and at the
+  // last block the whole text moved into twice the room.
   const QTextDocument& document = *area.document();
   std::string text;
   text.reserve(std::size_t(document.characterCount()));
   QStringEncoder to_utf8(QStringEncoder::Utf8);
+  std::vector<char> scratch;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     if (block != document.begin()) text += '\r';
     const QString line = block.text();
-    const std::size_t at = text.size();
-    text.resize(at + std::size_t(to_utf8.requiredSpace(line.size())));
-    text.resize(std::size_t(to_utf8.appendToBuffer(text.data() + at, line) - text.data()));
+    const auto room = std::size_t(to_utf8.requiredSpace(line.size()));
+    if (scratch.size() < room) scratch.resize(room);
+    const char* const converted = to_utf8.appendToBuffer(scratch.data(), line);
+    text.append(scratch.data(), std::size_t(converted - scratch.data()));
   }
   LineBreaksToCr(text);
   return text;
