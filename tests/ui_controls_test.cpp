@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -259,6 +261,71 @@ TEST_F(ControlsTest, LongTextReadsBackWholeWithAnyLastLine) {
     EXPECT_EQ(area.Text(), rows + last);
   }
 }
+
+// When a text grows taller than its area, the vertical scroll bar comes up and narrows the
+// view; Qt then lays every line of the document out anew. The view narrows while the document
+// is as small as it was before the text came in, whichever way the text comes.
+struct FillCase {
+  const char* reason;
+  std::function<void(ui::TextArea&, QPlainTextEdit&, const std::string&)> fill;
+};
+
+void PrintTo(const FillCase& row, std::ostream* out) { *out << row.reason; }
+
+class AreaFillTest : public ControlsTest, public testing::WithParamInterface<FillCase> {};
+
+TEST_P(AreaFillTest, TheViewNarrowsBeforeTheTextComesIn) {
+  auto& area = Control<ui::TextArea>("Area");
+  Apply(area, {{"HasVerticalScrollbar", true}});
+  QPlainTextEdit& widget = AreaWidget("Area");
+  widget.setFocus();
+  // The number of lines the document held at each change of the view's width.
+  std::vector<int> lines_at_narrowing;
+  struct WidthWatch : QObject {
+    std::function<void()> on_width;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Resize) {
+        auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width()) on_width();
+      }
+      return false;
+    }
+  } watch;
+  watch.on_width = [&] { lines_at_narrowing.push_back(widget.document()->blockCount()); };
+  widget.viewport()->installEventFilter(&watch);
+
+  std::string lines;
+  for (int row = 0; row < 500; ++row) lines += std::to_string(row) + "\r";
+  GetParam().fill(area, widget, lines);
+  ProcessEvents();
+
+  EXPECT_EQ(area.Text(), lines);
+  EXPECT_TRUE(widget.verticalScrollBar()->isVisible());
+  EXPECT_EQ(lines_at_narrowing, std::vector<int>{1});
+  EXPECT_EQ(widget.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+  // A text that fits leaves the bar down, as before.
+  area.Text("");
+  ProcessEvents();
+  GetParam().fill(area, widget, "1\t2");
+  ProcessEvents();
+  EXPECT_FALSE(widget.verticalScrollBar()->isVisible());
+}
+
+const FillCase kFillCases[] = {
+    {"Paste",
+     [](ui::TextArea&, QPlainTextEdit& widget, const std::string& text) {
+       QApplication::clipboard()->setText(QString::fromStdString(text));
+       QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
+     }},
+    {"SetText",
+     [](ui::TextArea& area, QPlainTextEdit&, const std::string& text) { area.Text(text); }},
+    {"AppendText",
+     [](ui::TextArea& area, QPlainTextEdit&, const std::string& text) { area.AppendText(text); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, AreaFillTest, testing::ValuesIn(kFillCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
 
 // --- Copy and paste in a text area, beside Qt's own plain editor ---
 

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -93,6 +94,20 @@ QString PlainTextOf(const QTextCursor& selection) {
     }
   }
   return text;
+}
+
+// Runs an edit that may make an area's text taller than its view. The vertical scroll bar that
+// comes up then narrows the view, and for the new width Qt gives every line of the document a
+// layout object of its own: hundreds of bytes and about a microsecond each, gigabytes and
+// seconds for millions of lines. Brought up before the edit, the bar narrows the view while the
+// document is as small as it was; after the edit it stays up if the text needs it.
+template <class Edit>
+void EditBeneathScrollBar(QPlainTextEdit& area, const Edit& edit) {
+  const bool raise = area.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                     !area.verticalScrollBar()->isVisible();
+  if (raise) area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit();
+  if (raise) area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 bool IsNumber(const PropertyValue& value) {
@@ -444,10 +459,12 @@ class TextArea::Widget : public QPlainTextEdit {
     }
     if (text.isEmpty()) return;
     // One undo step of its own, as Qt's paste makes it: never merged with the typing before.
-    QTextCursor edit = textCursor();
-    edit.beginEditBlock();
-    insertPlainText(text);
-    edit.endEditBlock();
+    EditBeneathScrollBar(*this, [&] {
+      QTextCursor edit = textCursor();
+      edit.beginEditBlock();
+      insertPlainText(text);
+      edit.endEditBlock();
+    });
     ensureCursorVisible();
   }
   // The areas hold no styles, so a copy or a drag offers the plain text alone; Qt's own would
@@ -512,16 +529,18 @@ std::string TextArea::Text() const {
 
 void TextArea::Text(std::string_view text) {
   CheckMainThread();
-  static_cast<QPlainTextEdit&>(NotNil(RectControl::Widget(), "TextArea"))
-      .setPlainText(NormalizeLineEnds(text));
+  auto& area = static_cast<QPlainTextEdit&>(NotNil(RectControl::Widget(), "TextArea"));
+  EditBeneathScrollBar(area, [&] { area.setPlainText(NormalizeLineEnds(text)); });
 }
 
 void TextArea::AppendText(std::string_view text) {
   CheckMainThread();
   auto& area = static_cast<QPlainTextEdit&>(NotNil(RectControl::Widget(), "TextArea"));
-  QTextCursor cursor(area.document());
-  cursor.movePosition(QTextCursor::End);
-  cursor.insertText(NormalizeLineEnds(text));
+  EditBeneathScrollBar(area, [&] {
+    QTextCursor cursor(area.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(NormalizeLineEnds(text));
+  });
 }
 
 // No window binds an event of a text area; the editing itself is the framework's.
