@@ -283,6 +283,34 @@ TEST_F(MainWindowTest, CountFieldsTakeDigitsAndEditingKeysAndBeepAtAnythingElse)
   EXPECT_TRUE(messages.empty());
 }
 
+// Dead keys, compose sequences and IMEs deliver what the user types as committed text, not as
+// key presses. It passes the same filter, character by character.
+TEST_F(MainWindowTest, CountFieldsFilterTextCommittedByAnInputMethod) {
+  struct CommitRow {
+    const char* name;
+    const char* field;
+    const char* committed;
+    const char* text_after;
+    int beeps;
+  };
+  const CommitRow rows[] = {
+      {"dead acute, then e", "Nvariables", "é", "", 1},
+      {"compose o c", "Nsubs", "©", "", 1},
+      {"a digit from an IME", "Nsubs", "7", "7", 0},
+      {"digits around a letter", "Nsubs", "1x2", "12", 1},
+  };
+  for (const CommitRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    window->Nvariables()->Text("");
+    window->Nsubs()->Text("");
+    Click(row.field);
+    const int beeps_before = beeps;
+    testing_support::CommitText(Control(row.field), QString::fromUtf8(row.committed));
+    EXPECT_EQ(Field(row.field)->text(), QString::fromUtf8(row.text_after));
+    EXPECT_EQ(beeps - beeps_before, row.beeps);
+  }
+}
+
 TEST_F(MainWindowTest, DeleteRemovesTheCharacterAfterTheCursor) {
   Type("Nsubs", "123");
   QTest::keyClick(Control("Nsubs"), Qt::Key_Home);

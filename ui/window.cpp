@@ -32,6 +32,12 @@ std::vector<std::shared_ptr<Window>>& OpenList() {
   return windows;
 }
 
+// The window whose chosen menu command is being carried out, while it is.
+const Window*& CommandWindowSlot() {
+  static const Window* window = nullptr;
+  return window;
+}
+
 // The window properties a stream may set, with the type of each.
 const std::map<std::string_view, std::size_t>& WindowPropertyTypes() {
   constexpr std::size_t kInt = 0, kBool = 1, kText = 2, kColor = 3;
@@ -167,6 +173,10 @@ void Window::Constructor() {
   InstallShortcutFilter();
   widget_ = new WindowWidget(this);
   widget_->setAttribute(Qt::WA_DeleteOnClose, false);
+  std::weak_ptr<Window> self = weak_from_this();
+  QObject::connect(qApp, &QApplication::focusChanged, widget_, [self](QWidget*, QWidget* now) {
+    if (auto window = self.lock()) window->FollowFocus(now);
+  });
   auto* content = new ContentArea;
   content->on_resize = [this] { ApplyGeometry(); };
   content_ = content;
@@ -450,7 +460,7 @@ void Window::RunEnablingCycle() {
       app->Event_EnableMenuItems();
     for (std::string_view name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"}) {
       auto item = menu_bar_->_Lookup(name);
-      auto enabled = detail::StandardEditEnabled(name);
+      auto enabled = detail::StandardEditEnabled(*this, name);
       if (item && enabled) item->Enabled(*enabled);
     }
   });
@@ -459,6 +469,11 @@ void Window::RunEnablingCycle() {
 void Window::ChooseMenuItem(MenuItem& item) {
   auto keep_window = shared_from_this();
   auto keep_item = item.shared_from_this();
+  const Window* outer = std::exchange(CommandWindowSlot(), this);
+  struct Restore {
+    const Window* outer;
+    ~Restore() { CommandWindowSlot() = outer; }
+  } restore{outer};
   RunHandler([&] {
     if (!item.Enabled()) return;
     const std::string name = item.Name();
@@ -468,6 +483,26 @@ void Window::ChooseMenuItem(MenuItem& item) {
     if (auto app = _GetAppObject(); app && app->OfferMenuCommand(name)) return;
     item.Action();
   });
+}
+
+std::shared_ptr<Control> Window::EditControl() const {
+  if (!widget_) return nullptr;
+  if (auto focused = ControlOf(widget_->focusWidget())) return focused;
+  return last_focus_.lock();
+}
+
+void Window::FollowFocus(QWidget* now) {
+  if (auto control = ControlOf(now)) last_focus_ = control;
+}
+
+std::shared_ptr<Control> Window::ControlOf(const QWidget* widget) const {
+  if (!widget || !content_ || !content_->isAncestorOf(widget)) return nullptr;
+  for (const auto& [name, control] : controls_) {
+    auto* rect = dynamic_cast<RectControl*>(control.get());
+    QWidget* own = rect ? rect->Widget() : nullptr;
+    if (own && (own == widget || own->isAncestorOf(widget))) return control;
+  }
+  return nullptr;
 }
 
 void Window::WidgetActivated() {
@@ -520,6 +555,8 @@ std::shared_ptr<Window> _GetImplicitWindow(std::string_view class_name) {
 }
 
 std::vector<std::shared_ptr<Window>> OpenWindows() { return OpenList(); }
+
+const Window* detail::CommandWindow() { return CommandWindowSlot(); }
 
 void _ReleaseOpenWindows() {
   CheckMainThread();
