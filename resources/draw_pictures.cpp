@@ -132,7 +132,7 @@ QRect VisibleBounds(const QImage& image) {
 }
 
 // The application icon, `size` pixels square: the logo drawn eight times larger, cut to what
-// is visible of it, centred in a square with the logo's own margin of 3 units, then reduced.
+// is visible of it, centred in a square with a margin of 3 of the logo's units, then reduced.
 QImage DrawAppIcon(int size) {
   constexpr double kScale = 8;
   picture_scale = kScale;

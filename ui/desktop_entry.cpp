@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QSize>
 
 #include "ui/exceptions.h"
 
@@ -37,9 +38,10 @@ void SetApplicationId(std::string_view application_id) {
   for (const QString& size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     const QString file = theme.filePath(size + "/apps/" + id + ".png");
     QImageReader picture(file);
-    if (picture.canRead() && picture.size().width() <= kLargestWindowIcon &&
-        picture.size().height() <= kLargestWindowIcon)
-      icon.addFile(file, picture.size());
+    if (!picture.canRead()) continue;
+    const QSize pixels = picture.size();
+    if (pixels.width() <= kLargestWindowIcon && pixels.height() <= kLargestWindowIcon)
+      icon.addFile(file, pixels);
   }
   if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
 }
