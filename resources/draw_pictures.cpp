@@ -2,6 +2,7 @@
 // "Fallowen1.png" (33 x 48), each at the size of the canvas that shows it.
 // A build tool, not part of the program: run it once and commit the pictures.
 //   dolvane_draw_pictures <folder>
+// It also draws the application icons, desktop/icon-<size>.png in that folder, from the logo.
 // Everything is drawn from geometry, with no font, so the result does not depend on the
 // fonts of the machine that runs it.
 
@@ -13,9 +14,12 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRadialGradient>
+#include <QRect>
 #include <QString>
 #include <QTransform>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -24,8 +28,15 @@ const QColor kGreen(0x40, 0x80, 0x00);  // the green of the window titles
 const QColor kPaleGreen(0xee, 0xf7, 0xe2);
 const QColor kSoftGreen(0xc8, 0xe4, 0xa4);
 
+// The scale at which NewPicture makes its canvas, the drawing staying in the picture's own
+// units. The program's pictures are drawn at 1; the icons draw the logo larger, so that none
+// of them is an enlarged bitmap.
+double picture_scale = 1;
+
 QImage NewPicture(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage image(qRound(width * picture_scale), qRound(height * picture_scale),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(picture_scale);
   image.fill(Qt::transparent);
   return image;
 }
@@ -111,6 +122,34 @@ QImage DrawHelpIcon() {
   return image;
 }
 
+// The smallest rectangle that holds every pixel that is not fully transparent.
+QRect VisibleBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+// The application icon, `size` pixels square: the logo drawn eight times larger, cut to what
+// is visible of it, centred in a square with a margin of 3 of the logo's units, then reduced.
+QImage DrawAppIcon(int size) {
+  constexpr double kScale = 8;
+  picture_scale = kScale;
+  QImage logo = DrawLogo();
+  picture_scale = 1;
+  logo.setDevicePixelRatio(1);
+
+  const QRect visible = VisibleBounds(logo);
+  const int margin = qRound(3 * kScale);
+  const int side = std::max(visible.width(), visible.height()) + 2 * margin;
+  QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+  square.fill(Qt::transparent);
+  QPainter(&square).drawImage(QPoint((side - visible.width()) / 2, (side - visible.height()) / 2),
+                              logo, visible);
+  return square.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 bool Save(const QImage& image, const QDir& folder, const char* name) {
   const QString path = folder.filePath(QString::fromLatin1(name));
   if (image.save(path, "PNG")) return true;
@@ -130,7 +169,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no such folder: %s\n", argv[1]);
     return 2;
   }
-  const bool saved =
-      Save(DrawLogo(), folder, "D2.png") && Save(DrawHelpIcon(), folder, "Fallowen1.png");
+  bool saved = Save(DrawLogo(), folder, "D2.png") && Save(DrawHelpIcon(), folder, "Fallowen1.png");
+  // The sizes the desktop's icon theme is given.
+  folder.mkpath("desktop");
+  for (const int size : {48, 128, 256}) {
+    const std::string name = "desktop/icon-" + std::to_string(size) + ".png";
+    saved = saved && Save(DrawAppIcon(size), folder, name.c_str());
+  }
   return saved ? 0 : 1;
 }

@@ -27,6 +27,9 @@ dolvane_add_test(pictures_test SOURCES pictures_test.cpp
 set_target_properties(pictures_test PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without_resources)
 dolvane_add_test(ui_window_test SOURCES ui_window_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
+dolvane_add_test(ui_desktop_entry_test SOURCES ui_desktop_entry_test.cpp
+  LIBS dolvane_ui dolvane_gui_test_support)
+target_compile_definitions(ui_desktop_entry_test PRIVATE DOLVANE_APP_ID="${DOLVANE_APP_ID}")
 dolvane_add_test(description_window_test SOURCES description_window_test.cpp
   LIBS dolvane_program dolvane_gui_test_support)
 
@@ -41,6 +44,11 @@ dolvane_add_test(ui_controls_test SOURCES ui_controls_test.cpp LIBS dolvane_ui d
 # The real executable on a virtual X display; skipped when xvfb-run or xdotool is missing.
 add_test(NAME smoke_test COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/smoke_test.sh $<TARGET_FILE:dolvane>)
 set_tests_properties(smoke_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The program installed into a scratch prefix, checked as a desktop finds it and then run
+# from there; skipped when a tool is missing.
+add_test(NAME install_test
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${PROJECT_BINARY_DIR} ${DOLVANE_APP_ID})
+set_tests_properties(install_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 dolvane_add_test(ui_menu_test SOURCES ui_menu_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_test(ui_runtime_test SOURCES ui_runtime_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 

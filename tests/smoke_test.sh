@@ -2,10 +2,12 @@
 # Starts the real executable on a virtual X display as a user would meet it: the About window
 # comes first, a click in it brings up the main window, and Ctrl+Q (File > Quit) ends the
 # program with exit status 0. Exits 77, which ctest reports as skipped, when xvfb-run or
-# xdotool is missing.
-# Usage: tests/smoke_test.sh <path to the dolvane executable>
+# xdotool is missing. A check command given after the executable runs, with the main window's
+# X id added to its arguments, while the main window is up; its failure fails the test.
+# Usage: tests/smoke_test.sh <path to the dolvane executable> [<check command>...]
 set -uo pipefail
-exe=${1:?usage: smoke_test.sh <dolvane executable>}
+exe=${1:?usage: smoke_test.sh <dolvane executable> [<check command>...]}
+check=("${@:2}")
 
 for tool in xvfb-run xauth xdotool; do
   if ! command -v "$tool" >/dev/null; then
@@ -15,7 +17,7 @@ for tool in xvfb-run xauth xdotool; do
 done
 
 if [ -z "${DOLVANE_SMOKE_DISPLAY:-}" ]; then
-  exec env DOLVANE_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$exe"
+  exec env DOLVANE_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
 # The real X11 platform, whatever the caller's environment asks for.
@@ -47,6 +49,9 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 [ -n "$main" ] || fail "the main window did not appear"
+if ((${#check[@]})); then
+  "${check[@]}" "$main" || fail "check failed: ${check[*]}"
+fi
 
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+q
