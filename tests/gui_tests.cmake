@@ -41,6 +41,10 @@ dolvane_add_test(ui_controls_test SOURCES ui_controls_test.cpp LIBS dolvane_ui d
 # The real executable on a virtual X display; skipped when xvfb-run or xdotool is missing.
 add_test(NAME smoke_test COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/smoke_test.sh $<TARGET_FILE:dolvane>)
 set_tests_properties(smoke_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The same executable losing its X display while a message box is open.
+add_test(NAME display_lost_test
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/display_lost_test.sh $<TARGET_FILE:dolvane>)
+set_tests_properties(display_lost_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 dolvane_add_test(ui_menu_test SOURCES ui_menu_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_test(ui_runtime_test SOURCES ui_runtime_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 
