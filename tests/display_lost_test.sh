@@ -6,6 +6,7 @@
 # Usage: tests/display_lost_test.sh <path to the dolvane executable>
 set -uo pipefail
 exe=${1:?usage: display_lost_test.sh <dolvane executable>}
+source "$(dirname "$0")/support/program_windows.sh"
 
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
@@ -47,17 +48,9 @@ ulimit -c 0
 "$exe" >"$work/program.log" 2>&1 &
 pid=$!
 
-about=$(timeout 20 xdotool search --sync --onlyvisible --classname dolvane | head -n 1)
+about=$(about_window)
 [ -n "$about" ] || fail "no window appeared"
-xdotool mousemove --window "$about" 20 150 click 1
-main=
-for _ in $(seq 200); do
-  for window in $(xdotool search --onlyvisible --name '^Dolvane$' 2>/dev/null); do
-    [[ $(xdotool getwindowgeometry "$window") == *"Geometry: 650x"* ]] && main=$window
-  done
-  [ -n "$main" ] && break
-  sleep 0.1
-done
+main=$(hand_over_to_main_window "$about")
 [ -n "$main" ] || fail "the main window did not appear"
 
 # Calculate with empty fields opens a message box. The button lies at (535, 155) of the
@@ -77,11 +70,7 @@ done
 [ -n "$box" ] || fail "Calculate opened no message box"
 
 kill "$xvfb"
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program went on without its display"
+wait_for_exit "$pid" || fail "the program went on without its display"
 wait "$pid"
 status=$?
 pid=
