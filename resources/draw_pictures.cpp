@@ -1,5 +1,7 @@
 // Draws the program's two pictures: the logo "D2.png" (122 x 130) and the help icon
-// "Fallowen1.png" (33 x 48), each at the size of the canvas that shows it.
+// "Fallowen1.png" (33 x 48), each at the size of the main window's canvas that shows it. The
+// About window shows the logo in a canvas of 129 x 119, so the logo keeps everything visible
+// within 122 x 119 at the top left.
 // A build tool, not part of the program: run it once and commit the pictures.
 //   dolvane_draw_pictures <folder>
 // It also draws the application icons, desktop/icon-<size>.png in that folder, from the logo.
@@ -49,7 +51,7 @@ QImage DrawLogo() {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
 
-  const QRectF tile(3, 3, 116, 124);
+  const QRectF tile(3, 3, 116, 113);
   QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
   fill.setColorAt(0, kPaleGreen);
   fill.setColorAt(1, kSoftGreen);
@@ -58,7 +60,7 @@ QImage DrawLogo() {
   painter.drawRoundedRect(tile, 20, 20);
 
   // The "D": a stem, a short foot and head, and a half-ellipse bowl, drawn as one stroke.
-  const QRectF box(27, 21, 70, 88);
+  const QRectF box(27, 18, 70, 83);
   const double bowl = box.width() * 0.7;
   QPainterPath letter;
   letter.moveTo(box.left(), box.top());
@@ -70,7 +72,7 @@ QImage DrawLogo() {
   painter.setPen(QPen(kDeepGreen, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPath(letter);
 
-  const QPointF mean(61, 65);
+  const QPointF mean(61, 60);
   painter.save();
   painter.translate(mean);
   painter.rotate(-38);
@@ -84,7 +86,7 @@ QImage DrawLogo() {
   painter.restore();
 
   // An observation across the main axis: near the mean in plain distance, far in this one.
-  const QPointF observation(73, 85);
+  const QPointF observation(73, 79);
   painter.setPen(QPen(kDeepGreen, 1.4, Qt::DashLine, Qt::RoundCap));
   painter.drawLine(mean, observation);
   painter.setPen(Qt::NoPen);

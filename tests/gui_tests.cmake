@@ -49,6 +49,10 @@ set_tests_properties(smoke_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 add_test(NAME install_test
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${PROJECT_BINARY_DIR} ${DOLVANE_APP_ID})
 set_tests_properties(install_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The same executable losing its X display while a message box is open.
+add_test(NAME display_lost_test
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/display_lost_test.sh $<TARGET_FILE:dolvane>)
+set_tests_properties(display_lost_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 dolvane_add_test(ui_menu_test SOURCES ui_menu_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_test(ui_runtime_test SOURCES ui_runtime_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -167,6 +168,27 @@ const ui::PropertyValue* Find(ui::PropertyStream entries, std::string_view name)
   const auto found = std::find_if(entries.begin(), entries.end(),
                                   [&](const ui::Property& entry) { return entry.name == name; });
   return found == entries.end() ? nullptr : &found->value;
+}
+
+// The logo backs the main window's canvas and the About window's, which differ in shape; each
+// draws it at its top-left corner and cuts off what lies beyond, so whatever can be seen of it
+// must lie within both.
+TEST(Pictures, TheLogoShowsWholeInEveryCanvasThatShowsIt) {
+  const QImage logo(QString::fromUtf8(DOLVANE_PICTURE_DIR "/D2.png"));
+  ASSERT_FALSE(logo.isNull());
+  QRect visible;
+  for (int y = 0; y < logo.height(); ++y)
+    for (int x = 0; x < logo.width(); ++x)
+      if (qAlpha(logo.pixel(x, y)) != 0) visible |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(visible.isEmpty());
+  const ui::PropertyStream canvases[] = {layout::ControlWnd::Canvas1, layout::AboutWnd::Canvas1};
+  for (const ui::PropertyStream canvas : canvases) {
+    const QRect bounds(0, 0, int(std::get<std::int64_t>(*Find(canvas, "Width"))),
+                       int(std::get<std::int64_t>(*Find(canvas, "Height"))));
+    SCOPED_TRACE(testing::Message() << bounds.width() << " x " << bounds.height());
+    EXPECT_TRUE(bounds.contains(visible))
+        << "visible pixels span " << visible.right() + 1 << " x " << visible.bottom() + 1;
+  }
 }
 
 // The type that each property takes. A name missing here is a misspelt property, and a value

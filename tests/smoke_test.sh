@@ -8,6 +8,7 @@
 set -uo pipefail
 exe=${1:?usage: smoke_test.sh <dolvane executable> [<check command>...]}
 check=("${@:2}")
+source "$(dirname "$0")/support/program_windows.sh"
 
 for tool in xvfb-run xauth xdotool; do
   if ! command -v "$tool" >/dev/null; then
@@ -33,21 +34,13 @@ fail() {
 }
 
 # The first visible window of the program is the About window, 300 x 243.
-about=$(timeout 20 xdotool search --sync --onlyvisible --classname dolvane | head -n 1)
+about=$(about_window)
 [ -n "$about" ] || fail "no window appeared"
 geometry=$(xdotool getwindowgeometry "$about")
 [[ $geometry == *"Geometry: 300x243"* ]] || fail "the first window is not the About window: $geometry"
 
 # A click in an empty part of it hands over to the main window, 650 wide, titled Dolvane.
-xdotool mousemove --window "$about" 20 150 click 1
-main=
-for _ in $(seq 200); do
-  for window in $(xdotool search --onlyvisible --name '^Dolvane$' 2>/dev/null); do
-    [[ $(xdotool getwindowgeometry "$window") == *"Geometry: 650x"* ]] && main=$window
-  done
-  [ -n "$main" ] && break
-  sleep 0.1
-done
+main=$(hand_over_to_main_window "$about")
 [ -n "$main" ] || fail "the main window did not appear"
 if ((${#check[@]})); then
   "${check[@]}" "$main" || fail "check failed: ${check[*]}"
@@ -55,11 +48,7 @@ fi
 
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+q
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not quit"
+wait_for_exit "$pid" || fail "the program did not quit"
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"

@@ -27,9 +27,11 @@ using detail::Expect;
 
 namespace {
 
+// Never destroyed: when the platform ends the process itself (the display went away), exit
+// runs after Qt has torn down its own state, and the windows' widgets cannot go then.
 std::vector<std::shared_ptr<Window>>& OpenList() {
-  static std::vector<std::shared_ptr<Window>> windows;
-  return windows;
+  static auto* windows = new std::vector<std::shared_ptr<Window>>;
+  return *windows;
 }
 
 // The window whose chosen menu command is being carried out, while it is.
