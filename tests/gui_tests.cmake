@@ -21,11 +21,13 @@ dolvane_add_test(printing_test SOURCES printing_test.cpp
 dolvane_add_test(main_window_test SOURCES main_window_test.cpp
   LIBS dolvane_program dolvane_gui_test_support)
 # The picture accessors. Built into a folder with no resources beside it, so that a missing
-# picture file is really missing.
-dolvane_add_test(pictures_test SOURCES pictures_test.cpp
-  LIBS dolvane_program dolvane_gui_test_support)
-set_target_properties(pictures_test PROPERTIES
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without_resources)
+# picture file is really missing. The retry rule has a program of its own: the accessors keep
+# what they opened for the life of the process.
+foreach(name pictures_test picture_retry_test)
+  dolvane_add_test(${name} SOURCES ${name}.cpp LIBS dolvane_program dolvane_gui_test_support)
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without_resources)
+endforeach()
 dolvane_add_test(ui_window_test SOURCES ui_window_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_test(ui_desktop_entry_test SOURCES ui_desktop_entry_test.cpp
   LIBS dolvane_ui dolvane_gui_test_support)
