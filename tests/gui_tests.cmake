@@ -17,7 +17,7 @@ target_compile_definitions(resources_test PRIVATE
 dolvane_add_test(printing_test SOURCES printing_test.cpp
   LIBS dolvane_gui_test_support Qt6::PrintSupport)
 
-# The main window through the user's paths; it saves main_window.png beside itself.
+# The main window through the user's paths.
 dolvane_add_test(main_window_test SOURCES main_window_test.cpp
   LIBS dolvane_program dolvane_gui_test_support)
 # The picture accessors. Built into a folder with no resources beside it, so that a missing

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -639,17 +638,6 @@ TEST_F(MainWindowTest, QuitShortcutQuitsWithZero) {
 TEST_F(MainWindowTest, ControlHasNoHandlerAndStaysDisabled) {
   EXPECT_FALSE(ChooseMenuItem(*window, "ControlMenuItem"));
   EXPECT_FALSE(ui::QuitCode().has_value());
-}
-
-// ---------------------------------------------------------------------------------------------
-// A picture for a person to look at; nothing compares its pixels.
-
-TEST_F(MainWindowTest, ScreenshotOfTheWorkedExample) {
-  EnterWorkedExample();
-  Click("CalculateBtn");
-  ProcessEvents();
-  const QString file = QCoreApplication::applicationDirPath() + "/main_window.png";
-  EXPECT_TRUE(window->Widget()->grab().save(file));
 }
 
 }  // namespace
