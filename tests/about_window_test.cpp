@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -44,6 +45,9 @@ TEST_F(AboutWindowTest, BuildsItsControlsInOrderWithTheLogoAndAnArmedTimer) {
   EXPECT_EQ(timer->Period(), 4000);
   EXPECT_EQ(timer->RunMode(), 1);
   EXPECT_TRUE(timer->IsArmed());
+  // The hand-over comes 4000 ms after the build, once.
+  EXPECT_EQ(timer->PlatformTimer().interval(), 4000);
+  EXPECT_TRUE(timer->PlatformTimer().isSingleShot());
 
   // A window of its own size, without a menu bar, that blocks nothing.
   EXPECT_EQ(about->ContentWidget()->size(), QSize(300, 243));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -540,11 +541,19 @@ class TimerTest : public ControlsTest {
   }
 };
 
+// In real time, within tolerant bounds: not much before the period, and with room for a loaded
+// machine, within six periods.
 TEST_F(TimerTest, RunModeOneFiresOnceAfterThePeriodThenIsOff) {
-  ui::Timer& timer = AddTimer({{"Period", 20}, {"RunMode", 1}});
+  constexpr int kPeriod = 250;
+  QElapsedTimer clock;
+  clock.start();
+  ui::Timer& timer = AddTimer({{"Period", kPeriod}, {"RunMode", 1}});
   EXPECT_TRUE(timer.IsArmed());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window->ticks > 0; }, 2000));
-  QTest::qWait(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->ticks > 0; }, 20 * kPeriod));
+  const qint64 elapsed = clock.elapsed();
+  EXPECT_GE(elapsed, kPeriod * 9 / 10);
+  EXPECT_LT(elapsed, 6 * kPeriod);
+  QTest::qWait(2 * kPeriod);
   EXPECT_EQ(window->ticks, 1);
   EXPECT_EQ(timer.RunMode(), 0);
   EXPECT_FALSE(timer.IsArmed());
