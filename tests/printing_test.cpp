@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -286,7 +287,13 @@ TEST_F(PrintingTest, TheQtDialogGivesASurfaceOnlyWhenConfirmed) {
       if (!dialog) return;
       answer.stop();
       if (!confirm) return dialog->reject();
-      // With no printer installed the dialog offers printing to a PDF file, named here.
+      // Printing to a PDF file is chosen in the dialog, so that a printer of the machine, even
+      // its default one, is never used.
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      ASSERT_TRUE(printers);
+      const int to_file = printers->findText("Print to File (PDF)");
+      ASSERT_GE(to_file, 0);
+      printers->setCurrentIndex(to_file);
       auto* file_name = dialog->findChild<QLineEdit*>("filename");
       ASSERT_TRUE(file_name);
       file_name->setText(path);
