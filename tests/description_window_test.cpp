@@ -364,9 +364,4 @@ TEST_F(DescriptionWindowTest, ControlBringsTheMainWindowForward) {
   EXPECT_TRUE(window->IsVisible());
 }
 
-TEST_F(DescriptionWindowTest, QuitEndsTheProgramWithStatusZero) {
-  ASSERT_TRUE(ChooseMenuItem(*window, "FileQuit"));
-  EXPECT_EQ(ui::QuitCode(), 0);
-}
-
 }  // namespace

@@ -11,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -482,10 +484,9 @@ TEST_F(MainWindowTest, MovingTheMouseOverTheLogoChangesNothing) {
 // ---------------------------------------------------------------------------------------------
 // Window events
 
-TEST_F(MainWindowTest, ClosingTheWindowQuitsWithZero) {
+TEST_F(MainWindowTest, AClosedWindowIsGoneAndTheAccessorBuildsANewOne) {
   window->Widget()->close();
   ProcessEvents();
-  EXPECT_EQ(ui::QuitCode(), 0);
   EXPECT_TRUE(window->IsClosed());
   EXPECT_EQ(ui::_GetImplicitWindow(ControlWnd::kClassName), nullptr);
   // The next use of the accessor builds a new window, with new controls.
@@ -621,23 +622,59 @@ TEST_F(MainWindowTest, TheApplicationMenuAboutItemShowsTheAboutWindowToo) {
   EXPECT_TRUE(about->IsVisible());
 }
 
-TEST_F(MainWindowTest, CloseClosesTheWindowAndQuitsWithZero) {
-  ASSERT_TRUE(ChooseMenuItem(*window, "CloseMenuItem"));
+// Every way the user has of ending the program passes the exit code 0: the main window's
+// close box and File > Close, which close it, and File > Quit, chosen or by Ctrl+Q from a text
+// control, in either window.
+struct QuitCase {
+  const char* name;
+  bool in_description_window;
+  std::function<void(ui::Window&)> act;
+  bool closes_main_window;
+};
+
+void PrintTo(const QuitCase& row, std::ostream* out) { *out << row.name; }
+
+class QuitTest : public MainWindowTest, public testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitTest, EndsTheProgramWithExitCodeZero) {
+  const QuitCase& row = GetParam();
+  std::shared_ptr<ui::Window> target = window;
+  if (row.in_description_window) {
+    ASSERT_TRUE(ChooseMenuItem(*window, "DescriptionMenuItem"));
+    ProcessEvents();
+    target = dolvane::shared::DescriptionWnd();
+    ASSERT_EQ(QApplication::activeWindow(), target->Widget());
+  }
+  ASSERT_FALSE(ui::QuitCode().has_value());
+  row.act(*target);
   ProcessEvents();
-  EXPECT_TRUE(window->IsClosed());
   EXPECT_EQ(ui::QuitCode(), 0);
+  EXPECT_EQ(window->IsClosed(), row.closes_main_window);
 }
 
-TEST_F(MainWindowTest, QuitQuitsWithZero) {
-  ASSERT_TRUE(ChooseMenuItem(*window, "FileQuit"));
-  EXPECT_EQ(ui::QuitCode(), 0);
+void CloseBox(ui::Window& target) { target.Widget()->close(); }
+std::function<void(ui::Window&)> Choose(const char* item) {
+  return [item](ui::Window& target) { ASSERT_TRUE(ChooseMenuItem(target, item)); };
+}
+std::function<void(ui::Window&)> CtrlQIn(const char* control) {
+  return [control](ui::Window& target) {
+    QWidget* widget = FindControl(target, control);
+    ASSERT_NE(widget, nullptr) << control;
+    QTest::keyClick(widget, Qt::Key_Q, Qt::ControlModifier);
+  };
 }
 
-TEST_F(MainWindowTest, QuitShortcutQuitsWithZero) {
-  QTest::keyClick(Control("InputPMFld"), Qt::Key_Q, Qt::ControlModifier);
-  ProcessEvents();
-  EXPECT_EQ(ui::QuitCode(), 0);
-}
+const QuitCase kQuits[] = {
+    {"MainWindowCloseBox", false, CloseBox, true},
+    {"MainWindowFileClose", false, Choose("CloseMenuItem"), true},
+    {"MainWindowFileQuit", false, Choose("FileQuit"), false},
+    {"MainWindowCtrlQ", false, CtrlQIn("InputPMFld"), false},
+    {"DescriptionWindowFileQuit", true, Choose("FileQuit"), false},
+    {"DescriptionWindowCtrlQ", true, CtrlQIn("DescribeFld2"), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuitTest, testing::ValuesIn(kQuits),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, ControlHasNoHandlerAndStaysDisabled) {
   EXPECT_FALSE(ChooseMenuItem(*window, "ControlMenuItem"));
