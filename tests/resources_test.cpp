@@ -287,7 +287,8 @@ TEST(LayoutStreams, EachControlStreamNamesItsControlOnce) {
   }
 }
 
-// The rectangles as the windows' control tables give them, against the streams.
+// The rectangles as the windows' control tables give them, against the streams. The main
+// window's controls are checked where the window is built (main_window_test.cpp).
 TEST(LayoutStreams, ControlsSitAtTheirRectangles) {
   struct Rect {
     std::string_view window;
@@ -295,22 +296,6 @@ TEST(LayoutStreams, ControlsSitAtTheirRectangles) {
     std::int64_t left, top, width, height;
   };
   constexpr Rect kRects[] = {
-      {"ControlWnd", "Nvariables", 253, 155, 40, 20},
-      {"ControlWnd", "Nsubs", 253, 185, 40, 20},
-      {"ControlWnd", "InputPMFld", 16, 247, 200, 225},
-      {"ControlWnd", "InputPCFld", 237, 247, 200, 225},
-      {"ControlWnd", "OutFld", 466, 247, 150, 225},
-      {"ControlWnd", "ClearBtn", 535, 185, 80, 20},
-      {"ControlWnd", "CalculateBtn", 535, 155, 80, 20},
-      {"ControlWnd", "StaticText1", 35, 155, 214, 20},
-      {"ControlWnd", "StaticText3", 16, 229, 200, 19},
-      {"ControlWnd", "StaticText2", 237, 229, 200, 19},
-      {"ControlWnd", "StaticText6", 35, 185, 210, 20},
-      {"ControlWnd", "CorvithText", 184, 76, 158, 20},
-      {"ControlWnd", "StaticText7", 135, 20, 342, 55},
-      {"ControlWnd", "Canvas1", 1, 1, 122, 130},
-      {"ControlWnd", "StaticText4", 468, 229, 147, 19},
-      {"ControlWnd", "Canvas2", 305, 155, 33, 48},
       {"AboutWnd", "StaticText5", 1, 224, 299, 12},
       {"AboutWnd", "StaticText1", 9, 2, 282, 50},
       {"AboutWnd", "Canvas1", 85, 69, 129, 119},
