@@ -43,6 +43,9 @@ add_test(NAME smoke_test COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/smoke_test.sh $<TAR
 set_tests_properties(smoke_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 dolvane_add_test(ui_menu_test SOURCES ui_menu_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_test(ui_runtime_test SOURCES ui_runtime_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
+# RuntimeInit makes the application instance itself here: no harness main.
+dolvane_add_test(ui_process_test SOURCES ui_process_test.cpp
+  LIBS dolvane_ui Qt6::Widgets Qt6::Test GTest::gtest_main)
 
 # Pictures of the windows for the README, made headless: tools/screenshots
 add_executable(dolvane_screenshots EXCLUDE_FROM_ALL screenshots.cpp)
