@@ -27,6 +27,11 @@ dolvane_add_test(pictures_test SOURCES pictures_test.cpp
 set_target_properties(pictures_test PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without_resources)
 dolvane_add_test(ui_window_test SOURCES ui_window_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
+# Its OnDesktopTest cases once more on a real X display under a window manager.
+add_test(NAME ui_window_test_under_window_manager
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_manager_test.sh $<TARGET_FILE:ui_window_test>
+          --gtest_filter=*OnDesktopTest*)
+set_tests_properties(ui_window_test_under_window_manager PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 dolvane_add_test(description_window_test SOURCES description_window_test.cpp
   LIBS dolvane_program dolvane_gui_test_support)
 

@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -383,6 +385,58 @@ TEST_F(WindowTest, ShowActivatesAWindowThatIsAlreadyOpenBehindAnother) {
   EXPECT_EQ(back->log, std::vector<std::string>{"Activate"});
   EXPECT_EQ(QApplication::activeWindow(), back->Widget());
 }
+
+// --- Under a window manager too ---
+// The OnDesktopTest cases also run on a real X display under openbox (ctest's
+// ui_window_test_under_window_manager), where the window manager iconifies and decorates the
+// windows; offscreen they hold for Qt's own record of the windows.
+
+// Whether the platform shows the window on the screen. Offscreen every shown window counts; on
+// X an iconified window is unmapped and no longer exposed.
+bool OnScreen(const ui::Window& window) {
+  return window.Widget()->windowHandle() && window.Widget()->windowHandle()->isExposed();
+}
+bool HasWindowManager() { return QGuiApplication::platformName() == "xcb"; }
+
+struct ComeBackCase {
+  const char* reason;
+  // What happens to the window between its minimising and Show.
+  std::function<void(ui::Window&)> meanwhile;
+};
+
+void PrintTo(const ComeBackCase& row, std::ostream* out) { *out << row.reason; }
+
+class ShowOnDesktopTest : public WindowTest, public testing::WithParamInterface<ComeBackCase> {};
+
+TEST_P(ShowOnDesktopTest, BringsAMinimisedWindowBackActive) {
+  auto window =
+      Build(kListening, {{"Title", "Minimised"}, {"HasMinimizeButton", true}, {"Visible", true}});
+  auto other = Build(kDeaf, {{"Title", "Other"}, {"Visible", true}});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(other->Widget()));
+  window->Widget()->showMinimized();
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return window->Widget()->isMinimized() && (!HasWindowManager() || !OnScreen(*window));
+  }));
+  GetParam().meanwhile(*window);
+  other->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(other->Widget()));
+  window->log.clear();
+
+  window->Show();
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return !window->Widget()->isMinimized() && OnScreen(*window) &&
+           QApplication::activeWindow() == window->Widget();
+  })) << "minimised " << window->Widget()->isMinimized() << ", on screen " << OnScreen(*window);
+  EXPECT_EQ(window->log, std::vector<std::string>{"Activate"});
+}
+
+const ComeBackCase kComeBacks[] = {
+    {"Minimised", [](ui::Window&) {}},
+    {"MinimisedThenHidden", [](ui::Window& window) { window.Hide(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ShowOnDesktopTest, testing::ValuesIn(kComeBacks),
+                         [](const auto& info) { return std::string(info.param.reason); });
 
 // --- Geometry ---
 

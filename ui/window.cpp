@@ -268,6 +268,10 @@ void Window::Constructor() {
 void Window::Show() {
   CheckMainThread();
   if (!widget_) return;
+  // A minimised window comes back first; one hidden while minimised would otherwise be shown
+  // minimised again.
+  if (widget_->isMinimized())
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
   widget_->show();
   widget_->raise();
   widget_->activateWindow();

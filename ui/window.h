@@ -49,7 +49,8 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   virtual bool Event_KeyDown(std::string_view key) { return (void)key, false; }
   virtual bool Event_MouseDown(std::int64_t x, std::int64_t y) { return (void)x, (void)y, false; }
 
-  // Shows the window, raises it and asks for it to become the active window.
+  // Shows the window, raises it and asks for it to become the active window; a minimised
+  // window is first taken back to its normal state.
   void Show();
   void Hide();
   // Closes the window: its Close event runs, and it is no longer open.
