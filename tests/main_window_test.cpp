@@ -280,7 +280,9 @@ TEST_F(MainWindowTest, CountFieldsTakeDigitsAndEditingKeysAndBeepAtAnythingElse)
     EXPECT_EQ(Field(row.field)->text(), row.text_after);
     EXPECT_EQ(beeps - beeps_before, row.beeps);
   }
-  EXPECT_TRUE(messages.empty());
+  // Of all these keys only Return reaches beyond the field: it presses Calculate, which
+  // refuses the counts with one message.
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(MainWindowTest, DeleteRemovesTheCharacterAfterTheCursor) {
@@ -312,6 +314,25 @@ TEST_F(MainWindowTest, CalculateAppendsOneLinePerSubject) {
   EXPECT_EQ(window->Nsubs()->Text(), "2");
   EXPECT_EQ(window->InputPMFld()->Text(), "2\t1\r1\t3");
   EXPECT_EQ(window->InputPCFld()->Text(), "1\t2\r0\t1");
+}
+
+// Both buttons' streams set Default; Calculate's comes last and is the window's one default
+// button, so Return in a count field calculates. In the matrix area Return starts a new line.
+TEST_F(MainWindowTest, ReturnInACountFieldCalculatesAndInATextAreaBreaksTheLine) {
+  EXPECT_TRUE(qobject_cast<QPushButton*>(Control("CalculateBtn"))->isDefault());
+  EXPECT_FALSE(qobject_cast<QPushButton*>(Control("ClearBtn"))->isDefault());
+
+  EnterWorkedExample();
+  QTest::keyClick(Control("InputPMFld"), Qt::Key_Return);
+  EXPECT_EQ(window->InputPMFld()->Text(), "2\t1\r1\t3\r");
+  EXPECT_EQ(window->OutFld()->Text(), "");
+
+  Type("Nsubs", "");
+  QTest::keyClick(Control("Nsubs"), Qt::Key_Return);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(window->OutFld()->Text(), "18\r3\r");
+  EXPECT_EQ(window->Nsubs()->Text(), "2");
+  EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(MainWindowTest, CalculatingTwiceLeavesTheLinesTwice) {

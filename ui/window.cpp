@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <map>
@@ -472,6 +473,27 @@ void Window::ChooseMenuItem(MenuItem& item) {
     if (auto app = _GetAppObject(); app && app->OfferMenuCommand(name)) return;
     item.Action();
   });
+}
+
+void Window::DefaultButton(PushButton& button, bool is_default) {
+  CheckMainThread();
+  const std::shared_ptr<Control> current = default_button_.lock();
+  if (is_default) {
+    if (current && current.get() != &button)
+      if (auto* drawn = qobject_cast<QPushButton*>(static_cast<PushButton&>(*current).Widget()))
+        drawn->setDefault(false);
+    default_button_ = button.weak_from_this();
+  } else if (current.get() == &button) {
+    default_button_.reset();
+  }
+  if (auto* widget = qobject_cast<QPushButton*>(button.Widget())) widget->setDefault(is_default);
+}
+
+void Window::PressDefaultButton() {
+  CheckMainThread();
+  auto button = std::static_pointer_cast<PushButton>(default_button_.lock());
+  // As a click would: a hidden or disabled button is not pressed.
+  if (button && button->Widget() && button->Widget()->isVisible()) button->Push();
 }
 
 void Window::WidgetActivated() {

@@ -22,6 +22,7 @@ namespace ui {
 class Control;
 class MenuBar;
 class MenuItem;
+class PushButton;
 class WindowWidget;
 
 class Window : public PropertyTarget, public std::enable_shared_from_this<Window> {
@@ -94,6 +95,12 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   void RunEnablingCycle();
   void ChooseMenuItem(MenuItem& item);
 
+  // Framework internals: the default button. A window has at most one, the last button whose
+  // stream made it default; only that one is drawn as default, and Return or Enter in a text
+  // field of the window presses it.
+  void DefaultButton(PushButton& button, bool is_default);
+  void PressDefaultButton();
+
  private:
   friend class WindowWidget;
   void ApplyGeometry();
@@ -115,6 +122,7 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   std::map<std::string, std::function<bool()>, std::less<>> menu_handlers_;
   std::shared_ptr<ui::MenuBar> menu_bar_;
   int menu_listener_ = 0;
+  std::weak_ptr<Control> default_button_;
   struct MenuRender;
   std::unique_ptr<MenuRender> menu_render_;
 };
