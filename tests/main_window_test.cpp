@@ -576,6 +576,20 @@ TEST_F(MainWindowTest, DescriptionOpensOneDescriptionWindow) {
   EXPECT_FALSE(ui::QuitCode().has_value());
 }
 
+// Centred, the Description window would lie wholly inside the main window, over the help
+// picture, and be lost behind it once the main window came forward. It opens beside it, or as
+// far beside it as the screen allows, top edges level, and the main window stays where it is.
+TEST_F(MainWindowTest, TheDescriptionWindowOpensBesideTheMainWindowNotInsideIt) {
+  const QRect main_frame = window->Widget()->frameGeometry();
+  Click("Canvas2");
+  ProcessEvents();
+  auto description = dolvane::shared::DescriptionWnd();
+  const QRect frame = description->Widget()->frameGeometry();
+  EXPECT_FALSE(main_frame.contains(frame));
+  EXPECT_EQ(frame.top(), main_frame.top());
+  EXPECT_EQ(window->Widget()->frameGeometry(), main_frame);
+}
+
 TEST_F(MainWindowTest, ClickingTheHelpPictureOpensTheDescriptionWindow) {
   Click("Canvas2");
   ProcessEvents();

@@ -15,6 +15,8 @@
 #include "ui/menu.h"
 #include "ui/properties.h"
 
+class QPoint;
+class QRect;
 class QWidget;
 
 namespace ui {
@@ -104,6 +106,10 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
  private:
   friend class WindowWidget;
   void ApplyGeometry();
+  // Where the window goes when its stream leaves the place to the framework (DefaultLocation 0):
+  // centred on the screen, unless it would then lie wholly inside another visible window of
+  // the program; then beside that window, where the screen has room.
+  QPoint DefaultPlace(const QRect& screen) const;
   void RenderMenuBar();
   void FollowMenuChange(MenuItem& item, bool structure);
   void WidgetActivated();
