@@ -123,6 +123,11 @@ class ControlsTest : public GuiTest {
   QPlainTextEdit& AreaWidget(const char* name) {
     return *qobject_cast<QPlainTextEdit*>(FindControl(*window, name));
   }
+  void BindButton(const char* name) {
+    ui::RuntimeAddEventHandler(
+        Control<ui::PushButton>(name), "Action",
+        ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Button_Action, "( PushButton )"));
+  }
   void BindFieldKeys() {
     ui::RuntimeAddEventHandler(Control<ui::TextField>("Field"), "KeyDown",
                                ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Field_KeyDown,
@@ -419,9 +424,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, BindingTest, testing::ValuesIn(kBindingCases),
 // --- Clicks ---
 
 TEST_F(ControlsTest, ButtonClickRunsItsActionHandler) {
-  ui::RuntimeAddEventHandler(
-      Control<ui::PushButton>("Button"), "Action",
-      ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Button_Action, "( PushButton )"));
+  BindButton("Button");
   QTest::mouseClick(FindControl(*window, "Button"), Qt::LeftButton);
   QTest::mouseClick(FindControl(*window, "Button"), Qt::LeftButton);
   EXPECT_EQ(window->pushes, 2);
@@ -464,10 +467,7 @@ TEST_P(DefaultButtonTest, IsTheLastOneMadeDefaultAndReturnInATextFieldPressesIt)
   const DefaultButtonCase& row = GetParam();
   AddControl<ui::PushButton>(*window, "Second",
                              {{"Left", 250}, {"Top", 40}, {"Width", 80}, {"Height", 24}});
-  for (const char* name : {"Button", "Second"})
-    ui::RuntimeAddEventHandler(
-        Control<ui::PushButton>(name), "Action",
-        ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Button_Action, "( PushButton )"));
+  for (const char* name : {"Button", "Second"}) BindButton(name);
   BindFieldKeys();
   window->discard = [&row](std::string_view) { return row.handler_discards; };
   for (const auto& [name, is_default] : row.defaults)
@@ -542,9 +542,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DefaultButtonTest, testing::ValuesIn(kDefaultButt
                          [](const auto& info) { return std::string(info.param.reason); });
 
 TEST_F(ControlsTest, ReturnDoesNotPressADefaultButtonThatIsHiddenOrDisabled) {
-  ui::RuntimeAddEventHandler(
-      Control<ui::PushButton>("Button"), "Action",
-      ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Button_Action, "( PushButton )"));
+  BindButton("Button");
   Apply(Control<ui::PushButton>("Button"), {{"Default", true}, {"Enabled", false}});
   QLineEdit& field = FieldWidget("Field");
   field.setFocus();
