@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@ namespace {
 
 using testing_support::AddControl;
 using testing_support::Apply;
+using testing_support::CommitText;
 using testing_support::FindControl;
 using testing_support::GuiTest;
 
@@ -272,6 +274,80 @@ TEST_F(ControlsTest, MaximumCharactersAllowedLimitsTypedAndPastedTextInAnArea) {
   EXPECT_EQ(area.Text(), "9ab");
 }
 
+// Limits count characters, not UTF-16 units: an emoji is one character, and no route leaves
+// half of one behind.
+enum class Route { kTyped, kPasted, kCommitted, kSet };
+
+struct LimitCase {
+  const char* reason;
+  const char* control;  // "Field" or "Area"
+  std::int64_t limit;
+  std::string_view before;  // already there, the cursor at its end
+  Route route;
+  std::string_view input;
+  std::string_view after;
+};
+
+void PrintTo(const LimitCase& row, std::ostream* out) { *out << row.reason; }
+
+class CharacterLimitTest : public ControlsTest, public testing::WithParamInterface<LimitCase> {
+ protected:
+  bool InField() const { return GetParam().control == std::string_view("Field"); }
+  std::string Text() {
+    return InField() ? Control<ui::TextField>("Field").Text()
+                     : Control<ui::TextArea>("Area").Text();
+  }
+  void SetText(std::string_view text) {
+    if (InField()) return Control<ui::TextField>("Field").Text(text);
+    Control<ui::TextArea>("Area").Text(text);
+  }
+};
+
+TEST_P(CharacterLimitTest, KeepsWholeCharactersUpToTheLimit) {
+  const LimitCase& row = GetParam();
+  Apply(*window->_ControlByName(row.control), {{"MaximumCharactersAllowed", row.limit}});
+  SetText(row.before);
+  QWidget* widget = FindControl(*window, row.control);
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_End, Qt::ControlModifier);
+  const QString input = QString::fromStdString(std::string(row.input));
+  switch (row.route) {
+    case Route::kTyped:
+      for (char32_t character : input.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                            Qt::NoModifier);
+      break;
+    case Route::kPasted:
+      Paste(*widget, input);
+      break;
+    case Route::kCommitted:
+      CommitText(widget, input);
+      break;
+    case Route::kSet:
+      SetText(row.input);
+      break;
+  }
+  EXPECT_EQ(Text(), row.after);
+}
+
+const LimitCase kLimitCases[] = {
+    {"FieldPastedDigitAndEmoji", "Field", 2, "", Route::kPasted, "1😀", "1😀"},
+    {"FieldPastedThreeEmoji", "Field", 2, "", Route::kPasted, "😀😀😀", "😀😀"},
+    {"FieldPastedPastTheLimitInsideAnEmoji", "Field", 2, "", Route::kPasted, "1😀😀", "1😀"},
+    {"FieldPastedAfterText", "Field", 4, "12", Route::kPasted, "😀345", "12😀3"},
+    {"FieldTypedEmoji", "Field", 2, "1", Route::kTyped, "😀", "1😀"},
+    {"FieldTypedIntoAFullField", "Field", 2, "1😀", Route::kTyped, "3", "1😀"},
+    {"FieldCommittedTwoEmoji", "Field", 2, "1", Route::kCommitted, "😀😀", "1😀"},
+    {"FieldSetText", "Field", 2, "", Route::kSet, "😀😀😀", "😀😀"},
+    {"AreaPasted", "Area", 2, "", Route::kPasted, "a😀b", "a😀"},
+    {"AreaTypedEmoji", "Area", 2, "😀", Route::kTyped, "😀", "😀😀"},
+    {"AreaTypedIntoAFullArea", "Area", 2, "😀😀", Route::kTyped, "x", "😀😀"},
+    {"AreaCommitted", "Area", 2, "", Route::kCommitted, "😀😀😀", "😀😀"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, CharacterLimitTest, testing::ValuesIn(kLimitCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
 TEST_F(ControlsTest, AllowTabsLetsTabBeTypedIntoAnAreaOtherwiseTabMovesTheFocus) {
   auto& area = Control<ui::TextArea>("Area");
   QPlainTextEdit& widget = AreaWidget("Area");
@@ -378,6 +454,18 @@ TEST_F(ControlsTest, KeysTheHandlerDoesNotDiscardAreTyped) {
   QTest::keyClick(&widget, Qt::Key_Backspace);
   EXPECT_EQ(Control<ui::TextField>("Field").Text(), "1");
   EXPECT_EQ(window->keys, (std::vector<std::string>{"1", "a", "2", "b", "\x08"}));
+}
+
+// Text an input method commits (after a dead key, a compose sequence, or from an IME) is typed
+// text: its characters reach the handler one by one, and those it discards are dropped.
+TEST_F(ControlsTest, CommittedTextReachesTheHandlerCharacterByCharacter) {
+  BindFieldKeys();
+  window->discard = [](std::string_view key) { return key == "a" || key == "é"; };
+  QLineEdit& widget = FieldWidget("Field");
+  widget.setFocus();
+  CommitText(&widget, "1a😀é2");
+  EXPECT_EQ(window->keys, (std::vector<std::string>{"1", "a", "😀", "é", "2"}));
+  EXPECT_EQ(Control<ui::TextField>("Field").Text(), "1😀2");
 }
 
 struct BindingCase {
@@ -572,11 +660,19 @@ class TimerTest : public ControlsTest {
   }
 };
 
+// In real time, within tolerant bounds: not much before the period, and with room for a loaded
+// machine, within six periods.
 TEST_F(TimerTest, RunModeOneFiresOnceAfterThePeriodThenIsOff) {
-  ui::Timer& timer = AddTimer({{"Period", 20}, {"RunMode", 1}});
+  constexpr int kPeriod = 250;
+  QElapsedTimer clock;
+  clock.start();
+  ui::Timer& timer = AddTimer({{"Period", kPeriod}, {"RunMode", 1}});
   EXPECT_TRUE(timer.IsArmed());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window->ticks > 0; }, 2000));
-  QTest::qWait(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->ticks > 0; }, 20 * kPeriod));
+  const qint64 elapsed = clock.elapsed();
+  EXPECT_GE(elapsed, kPeriod * 9 / 10);
+  EXPECT_LT(elapsed, 6 * kPeriod);
+  QTest::qWait(2 * kPeriod);
   EXPECT_EQ(window->ticks, 1);
   EXPECT_EQ(timer.RunMode(), 0);
   EXPECT_FALSE(timer.IsArmed());

@@ -28,9 +28,12 @@ struct Runtime {
   std::function<int()> loop_substitute;
 };
 
+// Never destroyed: when the platform ends the process itself (the display went away), exit
+// runs after Qt has torn down its own state, and the application instance cannot go then.
+// The normal path releases it in RuntimeExit.
 Runtime& State() {
-  static Runtime runtime;
-  return runtime;
+  static auto* runtime = new Runtime;
+  return *runtime;
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)

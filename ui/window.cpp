@@ -28,9 +28,17 @@ using detail::Expect;
 
 namespace {
 
+// Never destroyed: when the platform ends the process itself (the display went away), exit
+// runs after Qt has torn down its own state, and the windows' widgets cannot go then.
 std::vector<std::shared_ptr<Window>>& OpenList() {
-  static std::vector<std::shared_ptr<Window>> windows;
-  return windows;
+  static auto* windows = new std::vector<std::shared_ptr<Window>>;
+  return *windows;
+}
+
+// The window whose chosen menu command is being carried out, while it is.
+const Window*& CommandWindowSlot() {
+  static const Window* window = nullptr;
+  return window;
 }
 
 // The window properties a stream may set, with the type of each.
@@ -168,6 +176,10 @@ void Window::Constructor() {
   InstallShortcutFilter();
   widget_ = new WindowWidget(this);
   widget_->setAttribute(Qt::WA_DeleteOnClose, false);
+  std::weak_ptr<Window> self = weak_from_this();
+  QObject::connect(qApp, &QApplication::focusChanged, widget_, [self](QWidget*, QWidget* now) {
+    if (auto window = self.lock()) window->FollowFocus(now);
+  });
   auto* content = new ContentArea;
   content->on_resize = [this] { ApplyGeometry(); };
   content_ = content;
@@ -494,7 +506,7 @@ void Window::RunEnablingCycle() {
       app->Event_EnableMenuItems();
     for (std::string_view name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"}) {
       auto item = menu_bar_->_Lookup(name);
-      auto enabled = detail::StandardEditEnabled(name);
+      auto enabled = detail::StandardEditEnabled(*this, name);
       if (item && enabled) item->Enabled(*enabled);
     }
   });
@@ -503,6 +515,11 @@ void Window::RunEnablingCycle() {
 void Window::ChooseMenuItem(MenuItem& item) {
   auto keep_window = shared_from_this();
   auto keep_item = item.shared_from_this();
+  const Window* outer = std::exchange(CommandWindowSlot(), this);
+  struct Restore {
+    const Window* outer;
+    ~Restore() { CommandWindowSlot() = outer; }
+  } restore{outer};
   RunHandler([&] {
     if (!item.Enabled()) return;
     const std::string name = item.Name();
@@ -533,6 +550,26 @@ void Window::PressDefaultButton() {
   auto button = std::static_pointer_cast<PushButton>(default_button_.lock());
   // As a click would: a hidden or disabled button is not pressed.
   if (button && button->Widget() && button->Widget()->isVisible()) button->Push();
+}
+
+std::shared_ptr<Control> Window::EditControl() const {
+  if (!widget_) return nullptr;
+  if (auto focused = ControlOf(widget_->focusWidget())) return focused;
+  return last_focus_.lock();
+}
+
+void Window::FollowFocus(QWidget* now) {
+  if (auto control = ControlOf(now)) last_focus_ = control;
+}
+
+std::shared_ptr<Control> Window::ControlOf(const QWidget* widget) const {
+  if (!widget || !content_ || !content_->isAncestorOf(widget)) return nullptr;
+  for (const auto& [name, control] : controls_) {
+    auto* rect = dynamic_cast<RectControl*>(control.get());
+    QWidget* own = rect ? rect->Widget() : nullptr;
+    if (own && (own == widget || own->isAncestorOf(widget))) return control;
+  }
+  return nullptr;
 }
 
 void Window::WidgetActivated() {
@@ -585,6 +622,8 @@ std::shared_ptr<Window> _GetImplicitWindow(std::string_view class_name) {
 }
 
 std::vector<std::shared_ptr<Window>> OpenWindows() { return OpenList(); }
+
+const Window* detail::CommandWindow() { return CommandWindowSlot(); }
 
 void _ReleaseOpenWindows() {
   CheckMainThread();

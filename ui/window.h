@@ -96,6 +96,10 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   // Framework internals: the menu cycle and command dispatch.
   void RunEnablingCycle();
   void ChooseMenuItem(MenuItem& item);
+  // The control that the standard Edit commands of this window look at and act on: the one with
+  // the keyboard focus in the window or, while the menu bar or a menu has it, the one that had
+  // it last. Nil when no control has had it.
+  std::shared_ptr<Control> EditControl() const;
 
   // Framework internals: the default button. A window has at most one, the last button whose
   // stream made it default; only that one is drawn as default, and Return or Enter in a text
@@ -116,6 +120,9 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   void WidgetClosed();
   bool WidgetKeyDown(std::string_view key);
   bool WidgetMouseDown(std::int64_t x, std::int64_t y);
+  void FollowFocus(QWidget* now);
+  // The control whose widget is, or holds, that widget; nil for any other widget.
+  std::shared_ptr<Control> ControlOf(const QWidget* widget) const;
 
   std::string class_name_;
   WindowWidget* widget_ = nullptr;  // owned by Qt; deleted when the window closes
@@ -125,6 +132,7 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   bool placed_ = false;
   std::map<std::string, PropertyValue, std::less<>> applied_;
   std::vector<std::pair<std::string, std::shared_ptr<Control>>> controls_;
+  std::weak_ptr<Control> last_focus_;
   std::map<std::string, std::function<bool()>, std::less<>> menu_handlers_;
   std::shared_ptr<ui::MenuBar> menu_bar_;
   int menu_listener_ = 0;
