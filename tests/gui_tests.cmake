@@ -29,6 +29,11 @@ foreach(name pictures_test picture_retry_test)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without_resources)
 endforeach()
 dolvane_add_test(ui_window_test SOURCES ui_window_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
+# Its OnDesktopTest cases once more on a real X display under a window manager.
+add_test(NAME ui_window_test_under_window_manager
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_manager_test.sh $<TARGET_FILE:ui_window_test>
+          --gtest_filter=*OnDesktopTest*)
+set_tests_properties(ui_window_test_under_window_manager PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 dolvane_add_test(ui_desktop_entry_test SOURCES ui_desktop_entry_test.cpp
   LIBS dolvane_ui dolvane_gui_test_support)
 target_compile_definitions(ui_desktop_entry_test PRIVATE DOLVANE_APP_ID="${DOLVANE_APP_ID}")
@@ -57,6 +62,9 @@ add_test(NAME display_lost_test
 set_tests_properties(display_lost_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 dolvane_add_test(ui_menu_test SOURCES ui_menu_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_test(ui_runtime_test SOURCES ui_runtime_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
+# RuntimeInit makes the application instance itself here: no harness main.
+dolvane_add_test(ui_process_test SOURCES ui_process_test.cpp
+  LIBS dolvane_ui Qt6::Widgets Qt6::Test GTest::gtest_main)
 
 # Pictures of the windows for the README, made headless: tools/screenshots
 add_executable(dolvane_screenshots EXCLUDE_FROM_ALL screenshots.cpp)

@@ -285,7 +285,9 @@ TEST_F(MainWindowTest, CountFieldsTakeDigitsAndEditingKeysAndBeepAtAnythingElse)
     EXPECT_EQ(Field(row.field)->text(), row.text_after);
     EXPECT_EQ(beeps - beeps_before, row.beeps);
   }
-  EXPECT_TRUE(messages.empty());
+  // Of all these keys only Return reaches beyond the field: it presses Calculate, which
+  // refuses the counts with one message.
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 // Dead keys, compose sequences and IMEs deliver what the user types as committed text, not as
@@ -345,6 +347,25 @@ TEST_F(MainWindowTest, CalculateAppendsOneLinePerSubject) {
   EXPECT_EQ(window->Nsubs()->Text(), "2");
   EXPECT_EQ(window->InputPMFld()->Text(), "2\t1\r1\t3");
   EXPECT_EQ(window->InputPCFld()->Text(), "1\t2\r0\t1");
+}
+
+// Both buttons' streams set Default; Calculate's comes last and is the window's one default
+// button, so Return in a count field calculates. In the matrix area Return starts a new line.
+TEST_F(MainWindowTest, ReturnInACountFieldCalculatesAndInATextAreaBreaksTheLine) {
+  EXPECT_TRUE(qobject_cast<QPushButton*>(Control("CalculateBtn"))->isDefault());
+  EXPECT_FALSE(qobject_cast<QPushButton*>(Control("ClearBtn"))->isDefault());
+
+  EnterWorkedExample();
+  QTest::keyClick(Control("InputPMFld"), Qt::Key_Return);
+  EXPECT_EQ(window->InputPMFld()->Text(), "2\t1\r1\t3\r");
+  EXPECT_EQ(window->OutFld()->Text(), "");
+
+  Type("Nsubs", "");
+  QTest::keyClick(Control("Nsubs"), Qt::Key_Return);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(window->OutFld()->Text(), "18\r3\r");
+  EXPECT_EQ(window->Nsubs()->Text(), "2");
+  EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(MainWindowTest, CalculatingTwiceLeavesTheLinesTwice) {
@@ -585,6 +606,20 @@ TEST_F(MainWindowTest, DescriptionOpensOneDescriptionWindow) {
   EXPECT_EQ(OpenWindowsOf(dolvane::DescriptionWnd::kClassName), 1);
   EXPECT_NE(dolvane::shared::DescriptionWnd(), description);
   EXPECT_FALSE(ui::QuitCode().has_value());
+}
+
+// Centred, the Description window would lie wholly inside the main window, over the help
+// picture, and be lost behind it once the main window came forward. It opens beside it, or as
+// far beside it as the screen allows, top edges level, and the main window stays where it is.
+TEST_F(MainWindowTest, TheDescriptionWindowOpensBesideTheMainWindowNotInsideIt) {
+  const QRect main_frame = window->Widget()->frameGeometry();
+  Click("Canvas2");
+  ProcessEvents();
+  auto description = dolvane::shared::DescriptionWnd();
+  const QRect frame = description->Widget()->frameGeometry();
+  EXPECT_FALSE(main_frame.contains(frame));
+  EXPECT_EQ(frame.top(), main_frame.top());
+  EXPECT_EQ(window->Widget()->frameGeometry(), main_frame);
 }
 
 TEST_F(MainWindowTest, ClickingTheHelpPictureOpensTheDescriptionWindow) {

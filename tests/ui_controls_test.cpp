@@ -16,8 +16,10 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/support/gui_test.h"
@@ -76,8 +78,8 @@ class ProbeWnd : public ui::Window {
     return discard(key);
   }
   void Button_Action(ui::PushButton& button) {
-    (void)button;
     ++pushes;
+    pushed.push_back(button.Name());
   }
   void Ticker_Action(ui::Timer& timer) {
     (void)timer;
@@ -96,6 +98,7 @@ class ProbeWnd : public ui::Window {
   std::vector<std::string> keys;
   std::function<bool(std::string_view)> discard = [](std::string_view) { return true; };
   int pushes = 0;
+  std::vector<std::string> pushed;  // the names of the pushed buttons
   int ticks = 0;
   std::vector<std::string> clicks;
   bool logo_takes_clicks = true;
@@ -121,6 +124,11 @@ class ControlsTest : public GuiTest {
   }
   QPlainTextEdit& AreaWidget(const char* name) {
     return *qobject_cast<QPlainTextEdit*>(FindControl(*window, name));
+  }
+  void BindButton(const char* name) {
+    ui::RuntimeAddEventHandler(
+        Control<ui::PushButton>(name), "Action",
+        ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Button_Action, "( PushButton )"));
   }
   void BindFieldKeys() {
     ui::RuntimeAddEventHandler(Control<ui::TextField>("Field"), "KeyDown",
@@ -504,9 +512,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, BindingTest, testing::ValuesIn(kBindingCases),
 // --- Clicks ---
 
 TEST_F(ControlsTest, ButtonClickRunsItsActionHandler) {
-  ui::RuntimeAddEventHandler(
-      Control<ui::PushButton>("Button"), "Action",
-      ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Button_Action, "( PushButton )"));
+  BindButton("Button");
   QTest::mouseClick(FindControl(*window, "Button"), Qt::LeftButton);
   QTest::mouseClick(FindControl(*window, "Button"), Qt::LeftButton);
   EXPECT_EQ(window->pushes, 2);
@@ -523,6 +529,119 @@ TEST_F(ControlsTest, CanvasMouseDownTakesTheClickOrPassesItToTheWindow) {
   window->logo_takes_clicks = false;
   QTest::mouseClick(logo, Qt::LeftButton, {}, QPoint(7, 8));
   EXPECT_EQ(window->clicks, (std::vector<std::string>{"Logo 5,6", "Logo 7,8", "Window 257,108"}));
+}
+
+// --- The default button ---
+
+struct DefaultButtonCase {
+  const char* reason;
+  // The Default entries of the buttons' streams, in the order they are applied.
+  std::vector<std::pair<const char*, bool>> defaults;
+  const char* typed_in;  // the control that has the focus
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool handler_discards;  // whether the field's KeyDown handler discards the key
+  std::vector<std::string> drawn_default;
+  std::vector<std::string> pushed;
+};
+
+void PrintTo(const DefaultButtonCase& row, std::ostream* out) { *out << row.reason; }
+
+class DefaultButtonTest : public ControlsTest,
+                          public testing::WithParamInterface<DefaultButtonCase> {};
+
+// A second button after the first, both bound to the recording handler.
+TEST_P(DefaultButtonTest, IsTheLastOneMadeDefaultAndReturnInATextFieldPressesIt) {
+  const DefaultButtonCase& row = GetParam();
+  AddControl<ui::PushButton>(*window, "Second",
+                             {{"Left", 250}, {"Top", 40}, {"Width", 80}, {"Height", 24}});
+  for (const char* name : {"Button", "Second"}) BindButton(name);
+  BindFieldKeys();
+  window->discard = [&row](std::string_view) { return row.handler_discards; };
+  for (const auto& [name, is_default] : row.defaults)
+    Apply(Control<ui::PushButton>(name), {{"Default", is_default}});
+
+  QWidget* focus = FindControl(*window, row.typed_in);
+  focus->setFocus();
+  QTest::keyClick(focus, row.key, row.modifiers);
+
+  std::vector<std::string> drawn;
+  for (const char* name : {"Button", "Second"})
+    if (qobject_cast<QPushButton*>(FindControl(*window, name))->isDefault()) drawn.push_back(name);
+  EXPECT_EQ(drawn, row.drawn_default);
+  EXPECT_EQ(window->pushed, row.pushed);
+  if (std::string_view(row.typed_in) == "Area") {
+    EXPECT_EQ(Control<ui::TextArea>("Area").Text(), "\r");
+  }
+}
+
+const DefaultButtonCase kDefaultButtonCases[] = {
+    {"ReturnPressesTheLastOfTwoDefaults",
+     {{"Button", true}, {"Second", true}},
+     "Field",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     false,
+     {"Second"},
+     {"Second"}},
+    {"KeypadEnterPressesItToo",
+     {{"Button", true}, {"Second", true}},
+     "Other",
+     Qt::Key_Enter,
+     Qt::KeypadModifier,
+     false,
+     {"Second"},
+     {"Second"}},
+    {"ALaterButtonThatIsNotDefaultLeavesTheFirst",
+     {{"Button", true}, {"Second", false}},
+     "Field",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     false,
+     {"Button"},
+     {"Button"}},
+    {"DefaultTakenBackLeavesNone",
+     {{"Button", true}, {"Button", false}},
+     "Field",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     false,
+     {},
+     {}},
+    {"ReturnTheKeyDownHandlerDiscardsPressesNothing",
+     {{"Button", true}, {"Second", true}},
+     "Field",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     true,
+     {"Second"},
+     {}},
+    {"ReturnInATextAreaIsALineBreak",
+     {{"Button", true}, {"Second", true}},
+     "Area",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     false,
+     {"Second"},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DefaultButtonTest, testing::ValuesIn(kDefaultButtonCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
+TEST_F(ControlsTest, ReturnDoesNotPressADefaultButtonThatIsHiddenOrDisabled) {
+  BindButton("Button");
+  Apply(Control<ui::PushButton>("Button"), {{"Default", true}, {"Enabled", false}});
+  QLineEdit& field = FieldWidget("Field");
+  field.setFocus();
+  QTest::keyClick(&field, Qt::Key_Return);
+  Apply(Control<ui::PushButton>("Button"), {{"Enabled", true}, {"Visible", false}});
+  QTest::keyClick(&field, Qt::Key_Return);
+  EXPECT_EQ(window->pushes, 0);
+
+  Apply(Control<ui::PushButton>("Button"), {{"Visible", true}});
+  QTest::keyClick(&field, Qt::Key_Return);
+  EXPECT_EQ(window->pushes, 1);
 }
 
 // --- Timer ---

@@ -438,6 +438,10 @@ TextField::~TextField() = default;
 QWidget* TextField::CreateWidget(QWidget* parent) {
   auto* field = new Widget(this, parent);
   field->setFocusPolicy(Qt::StrongFocus);
+  // Return or Enter that the KeyDown handler let pass presses the window's default button.
+  QObject::connect(field, &QLineEdit::returnPressed, field, [this] {
+    if (owner_) owner_->PressDefaultButton();
+  });
   return field;
 }
 
@@ -671,7 +675,8 @@ std::span<const EventSpec> PushButton::Events() const {
 bool PushButton::Apply(std::string_view name, const PropertyValue& value) {
   auto& button = static_cast<QPushButton&>(*Widget());
   if (name == "Caption") return button.setText(ExpectText(value, name)), true;
-  if (name == "Default") return button.setDefault(Expect<bool>(value, name)), true;
+  if (name == "Default")
+    return NotNil(owner_).DefaultButton(*this, Expect<bool>(value, name)), true;
   if (name == "TabStop") {
     // A button out of the focus chain does not take the focus from the text it acts on.
     Expect<bool>(value, name);
