@@ -3,8 +3,10 @@
 // back, and the new window that the main window's activation builds when it was closed.
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -44,6 +46,9 @@ TEST_F(AboutWindowTest, BuildsItsControlsInOrderWithTheLogoAndAnArmedTimer) {
   EXPECT_EQ(timer->Period(), 4000);
   EXPECT_EQ(timer->RunMode(), 1);
   EXPECT_TRUE(timer->IsArmed());
+  // The hand-over comes 4000 ms after the build, once.
+  EXPECT_EQ(timer->PlatformTimer().interval(), 4000);
+  EXPECT_TRUE(timer->PlatformTimer().isSingleShot());
 
   // A window of its own size, without a menu bar, that blocks nothing.
   EXPECT_EQ(about->ContentWidget()->size(), QSize(300, 243));
@@ -51,6 +56,49 @@ TEST_F(AboutWindowTest, BuildsItsControlsInOrderWithTheLogoAndAnArmedTimer) {
   EXPECT_FALSE(static_cast<QMainWindow*>(about->Widget())->menuWidget());
   EXPECT_FALSE(about->Widget()->isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The window's own stream and its labels' streams, entry for entry as the built window shows
+// them.
+TEST_F(AboutWindowTest, TheWindowAndItsLabelsLookAsStored) {
+  QWidget* top = about->Widget();
+  EXPECT_EQ(top->windowTitle(), "");
+  const Qt::WindowFlags flags = top->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(about->ContentWidget()->minimumSize(), QSize(64, 64));
+  EXPECT_EQ(about->ContentWidget()->maximumSize(), QSize(32000, 32000));
+  EXPECT_EQ(about->ContentWidget()->palette().color(QPalette::Window), QColor(Qt::white));
+
+  struct LabelLook {
+    const char* name;
+    QString family;
+    int pixel_size;
+    bool bold;
+    QColor color;
+  };
+  const LabelLook labels[] = {
+      {"StaticText5", "Times", 9, false, QColor(0x40, 0x7F, 0x10)},
+      // "System" is the application's font.
+      {"StaticText1", QApplication::font().family(), 32, true, QColor(0x40, 0x80, 0x00)},
+  };
+  for (const LabelLook& row : labels) {
+    SCOPED_TRACE(row.name);
+    auto* label = qobject_cast<QLabel*>(FindControl(*about, row.name));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->font().family(), row.family);
+    EXPECT_EQ(label->font().pixelSize(), row.pixel_size);
+    EXPECT_EQ(label->font().bold(), row.bold);
+    EXPECT_FALSE(label->font().italic());
+    EXPECT_FALSE(label->font().underline());
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), row.color);
+    EXPECT_TRUE(label->isVisibleTo(about->ContentWidget()));
+    EXPECT_TRUE(label->isEnabled());
+    EXPECT_FALSE(label->wordWrap());
+    EXPECT_EQ(label->textInteractionFlags() & Qt::TextSelectableByMouse, 0);
+  }
 }
 
 TEST_F(AboutWindowTest, ImplementsOnlyKeyDownMouseDownAndItsBuildingSteps) {

@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -43,15 +42,9 @@ using testing_support::FindMenuAction;
 using testing_support::MenuItemEnabled;
 using testing_support::PdfPageCount;
 using testing_support::PdfPageLines;
-
-// The words of a text, one blank between them: line breaks, wrapping and the printed font's
-// ligatures ("fi" drawn as one glyph) left out.
-std::string Words(const QString& text) {
-  return text.normalized(QString::NormalizationForm_KC)
-      .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)
-      .join(' ')
-      .toStdString();
-}
+using testing_support::PdfTitle;
+using testing_support::PdfWords;
+using testing_support::Words;
 
 class DescriptionWindowTest : public testing_support::GuiTest {
  protected:
@@ -109,13 +102,6 @@ class DescriptionWindowTest : public testing_support::GuiTest {
     document.setPlainText(text);
     document.setTextWidth(540);
     return document.size().height();
-  }
-
-  std::string PrintedWords() const {
-    QString printed;
-    for (int page = 1; page <= PdfPageCount(pdf_path); ++page)
-      printed += PdfPageLines(pdf_path, page).join('\n') + '\n';
-    return Words(printed);
   }
 
   std::shared_ptr<DescriptionWnd> window;
@@ -222,7 +208,9 @@ TEST_F(DescriptionWindowTest, PrintWritesTheWholeDescription) {
   EXPECT_EQ(dialogs_shown, 1);
   const double height = LaidOutHeight(Area()->toPlainText());
   EXPECT_EQ(PdfPageCount(pdf_path), int(std::ceil(height / 720)));
-  EXPECT_EQ(PrintedWords(), Words(Area()->toPlainText()));
+  EXPECT_EQ(PdfWords(pdf_path), Words(Area()->toPlainText()));
+  // The job is named after the window, and the file carries that name as its title.
+  EXPECT_EQ(PdfTitle(pdf_path), "Description");
   EXPECT_EQ(window->DescribeFld2()->Text(), dolvane::texts::kDescription);
   EXPECT_TRUE(messages.empty());
 }
@@ -242,7 +230,7 @@ TEST_F(DescriptionWindowTest, ATextOfThreeBlocksPrintsThreePages) {
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QString("Line %1").arg((page - 1) * per_page + 1)) << page;
   }
-  EXPECT_EQ(PrintedWords(), Words(Area()->toPlainText()));
+  EXPECT_EQ(PdfWords(pdf_path), Words(Area()->toPlainText()));
 }
 
 TEST_F(DescriptionWindowTest, ACancelledPrintDialogPrintsNothing) {
@@ -260,12 +248,23 @@ TEST_F(DescriptionWindowTest, ThePrintShortcutPrints) {
   EXPECT_EQ(PdfPageCount(pdf_path), 1);
 }
 
-TEST_F(DescriptionWindowTest, APrintThatCannotStartIsReported) {
-  pdf_path = "/nonexistent-folder/description.pdf";
-  ASSERT_TRUE(ChooseMenuItem(*window, "PrintMenuItem"));
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("RuntimeException"), std::string::npos) << messages[0];
-  EXPECT_FALSE(window->IsClosed());
+TEST_F(DescriptionWindowTest, APrintThatFailsIsReported) {
+  struct Case {
+    const char* name;
+    const char* path;
+  } const cases[] = {
+      {"the job cannot start", "/nonexistent-folder/description.pdf"},
+      {"the job cannot be written", "/dev/full"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    pdf_path = c.path;
+    ASSERT_TRUE(ChooseMenuItem(*window, "PrintMenuItem"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("RuntimeException"), std::string::npos) << messages[0];
+    EXPECT_FALSE(window->IsClosed());
+  }
 }
 
 TEST_F(DescriptionWindowTest, TheItemAccessorsFindTheirItems) {
@@ -363,11 +362,6 @@ TEST_F(DescriptionWindowTest, ControlBringsTheMainWindowForward) {
     main_windows += w->ClassName() == dolvane::ControlWnd::kClassName;
   EXPECT_EQ(main_windows, 1);
   EXPECT_TRUE(window->IsVisible());
-}
-
-TEST_F(DescriptionWindowTest, QuitEndsTheProgramWithStatusZero) {
-  ASSERT_TRUE(ChooseMenuItem(*window, "FileQuit"));
-  EXPECT_EQ(ui::QuitCode(), 0);
 }
 
 }  // namespace

@@ -363,7 +363,22 @@ TEST(CalculateDistancesRandom, MatchesTheStepByStepReference) {
   }
 }
 
-// The field stream against its definition: CR replaced by TAB, then each field cut out.
+// The field stream against its definition: CR replaced by TAB, then each field cut out, and
+// the empty text for every field after the last.
+testing::AssertionResult GivesTheDefinedFields(const std::string& text) {
+  const std::string replaced = ui::ReplaceAll(text, "\r", "\t");
+  calc::FieldStream fields(text);
+  for (std::int64_t n = 1; n <= static_cast<std::int64_t>(text.size()) + 3; ++n) {
+    const std::string field(fields.Next());
+    const std::string expected = ui::NthField(replaced, "\t", n);
+    if (field != expected)
+      return testing::AssertionFailure()
+             << "field " << n << " of " << testing::PrintToString(text) << " is "
+             << testing::PrintToString(field) << ", not " << testing::PrintToString(expected);
+  }
+  return testing::AssertionSuccess();
+}
+
 TEST(FieldStream, GivesTheSameFieldsAsNthFieldAfterReplaceAll) {
   std::mt19937_64 random(4);
   const std::string alphabet = "\t\r\n 1.a\0\xFF"s;
@@ -373,14 +388,41 @@ TEST(FieldStream, GivesTheSameFieldsAsNthFieldAfterReplaceAll) {
     for (int n = random() % 40; n > 0; --n) text += alphabet[random() % alphabet.size()];
     texts.push_back(text);
   }
-  for (const std::string& text : texts) {
-    const std::string replaced = ui::ReplaceAll(text, "\r", "\t");
-    calc::FieldStream fields(text);
-    for (std::int64_t n = 1; n <= static_cast<std::int64_t>(text.size()) + 3; ++n) {
-      ASSERT_EQ(fields.Next(), ui::NthField(replaced, "\t", n))
-          << testing::PrintToString(text) << " field " << n;
+  for (const std::string& text : texts) ASSERT_TRUE(GivesTheDefinedFields(text));
+}
+
+// The stream scans its text 64 bytes at a time. A TAB or a CR at every offset of the first
+// blocks, in texts that end just before, at and just after a block edge; separators on both
+// sides of each edge; nothing but separators; and rows longer than a block.
+TEST(FieldStream, FindsSeparatorsAtEveryOffsetOfABlockAndAtItsEdges) {
+  std::vector<std::string> texts;
+  for (const char separator : {'\t', '\r'}) {
+    for (const std::size_t length : {63, 64, 65, 127, 128, 129, 200}) {
+      texts.emplace_back(length, '7');
+      for (std::size_t at = 0; at < length; ++at) {
+        std::string text(length, '7');
+        text[at] = separator;
+        texts.push_back(text);
+      }
     }
   }
+  std::string edges(200, '5'), separators(130, '\t');
+  for (std::size_t edge = 64; edge < edges.size(); edge += 64) {
+    edges[edge - 1] = '\r';
+    edges[edge] = '\t';
+  }
+  for (std::size_t at = 0; at < separators.size(); at += 2) separators[at] = '\r';
+  texts.push_back(edges);
+  texts.push_back(separators);
+
+  // Three rows of ten 17-digit numbers, each row 190 bytes.
+  std::string rows;
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 10; ++column)
+      rows += "-0.12345678901234" + std::to_string(column) + (column < 9 ? "\t" : "\r");
+  texts.push_back(rows);
+
+  for (const std::string& text : texts) ASSERT_TRUE(GivesTheDefinedFields(text));
 }
 
 TEST(ReadFields, StopsAtTheFirstEmptyFieldAndNamesItsPlace) {

@@ -17,16 +17,26 @@ target_compile_definitions(resources_test PRIVATE
 dolvane_add_test(printing_test SOURCES printing_test.cpp
   LIBS dolvane_gui_test_support Qt6::PrintSupport)
 
-# The main window through the user's paths; it saves main_window.png beside itself.
+# The main window through the user's paths.
 dolvane_add_test(main_window_test SOURCES main_window_test.cpp
   LIBS dolvane_program dolvane_gui_test_support)
 # The picture accessors. Built into a folder with no resources beside it, so that a missing
-# picture file is really missing.
-dolvane_add_test(pictures_test SOURCES pictures_test.cpp
-  LIBS dolvane_program dolvane_gui_test_support)
-set_target_properties(pictures_test PROPERTIES
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without_resources)
+# picture file is really missing. The retry rule has a program of its own: the accessors keep
+# what they opened for the life of the process.
+foreach(name pictures_test picture_retry_test)
+  dolvane_add_test(${name} SOURCES ${name}.cpp LIBS dolvane_program dolvane_gui_test_support)
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without_resources)
+endforeach()
 dolvane_add_test(ui_window_test SOURCES ui_window_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
+# Its OnDesktopTest cases once more on a real X display under a window manager.
+add_test(NAME ui_window_test_under_window_manager
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_manager_test.sh $<TARGET_FILE:ui_window_test>
+          --gtest_filter=*OnDesktopTest*)
+set_tests_properties(ui_window_test_under_window_manager PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+dolvane_add_test(ui_desktop_entry_test SOURCES ui_desktop_entry_test.cpp
+  LIBS dolvane_ui dolvane_gui_test_support)
+target_compile_definitions(ui_desktop_entry_test PRIVATE DOLVANE_APP_ID="${DOLVANE_APP_ID}")
 dolvane_add_test(description_window_test SOURCES description_window_test.cpp
   LIBS dolvane_program dolvane_gui_test_support)
 
@@ -41,8 +51,20 @@ dolvane_add_test(ui_controls_test SOURCES ui_controls_test.cpp LIBS dolvane_ui d
 # The real executable on a virtual X display; skipped when xvfb-run or xdotool is missing.
 add_test(NAME smoke_test COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/smoke_test.sh $<TARGET_FILE:dolvane>)
 set_tests_properties(smoke_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The program installed into a scratch prefix, checked as a desktop finds it and then run
+# from there; skipped when a tool is missing.
+add_test(NAME install_test
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${PROJECT_BINARY_DIR} ${DOLVANE_APP_ID})
+set_tests_properties(install_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The same executable losing its X display while a message box is open.
+add_test(NAME display_lost_test
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/display_lost_test.sh $<TARGET_FILE:dolvane>)
+set_tests_properties(display_lost_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 dolvane_add_test(ui_menu_test SOURCES ui_menu_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_test(ui_runtime_test SOURCES ui_runtime_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
+# RuntimeInit makes the application instance itself here: no harness main.
+dolvane_add_test(ui_process_test SOURCES ui_process_test.cpp
+  LIBS dolvane_ui Qt6::Widgets Qt6::Test GTest::gtest_main)
 
 # Pictures of the windows for the README, made headless: tools/screenshots
 add_executable(dolvane_screenshots EXCLUDE_FROM_ALL screenshots.cpp)

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -12,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -255,8 +256,12 @@ const KeyRow kKeys[] = {
     {"colon, just above 9, refused", "Nsubs", "", Qt::Key_Colon, Qt::NoModifier, "", 1},
     {"slash, just below 0, refused", "Nsubs", "", Qt::Key_Slash, Qt::NoModifier, "", 1},
     {"backspace passes", "Nsubs", "123", Qt::Key_Backspace, Qt::NoModifier, "12", 0},
-    {"delete passes", "Nsubs", "123", Qt::Key_Delete, Qt::NoModifier, "123", 0},
-    {"left arrow passes", "Nvariables", "1", Qt::Key_Left, Qt::NoModifier, "1", 0},
+    {"delete, code 127, passes", "Nsubs", "123", Qt::Key_Delete, Qt::NoModifier, "123", 0},
+    {"left arrow, code 28, passes", "Nvariables", "1", Qt::Key_Left, Qt::NoModifier, "1", 0},
+    {"right arrow, code 29, passes", "Nvariables", "1", Qt::Key_Right, Qt::NoModifier, "1", 0},
+    {"up arrow, code 30, passes", "Nsubs", "1", Qt::Key_Up, Qt::NoModifier, "1", 0},
+    {"down arrow, code 31, passes", "Nsubs", "1", Qt::Key_Down, Qt::NoModifier, "1", 0},
+    {"tilde, code 126, refused", "Nsubs", "1", Qt::Key_AsciiTilde, Qt::NoModifier, "1", 1},
     {"home passes", "Nvariables", "1", Qt::Key_Home, Qt::NoModifier, "1", 0},
     {"return passes", "Nvariables", "1", Qt::Key_Return, Qt::NoModifier, "1", 0},
     {"tab passes", "Nvariables", "1", Qt::Key_Tab, Qt::NoModifier, "1", 0},
@@ -280,7 +285,37 @@ TEST_F(MainWindowTest, CountFieldsTakeDigitsAndEditingKeysAndBeepAtAnythingElse)
     EXPECT_EQ(Field(row.field)->text(), row.text_after);
     EXPECT_EQ(beeps - beeps_before, row.beeps);
   }
-  EXPECT_TRUE(messages.empty());
+  // Of all these keys only Return reaches beyond the field: it presses Calculate, which
+  // refuses the counts with one message.
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+// Dead keys, compose sequences and IMEs deliver what the user types as committed text, not as
+// key presses. It passes the same filter, character by character.
+TEST_F(MainWindowTest, CountFieldsFilterTextCommittedByAnInputMethod) {
+  struct CommitRow {
+    const char* name;
+    const char* field;
+    const char* committed;
+    const char* text_after;
+    int beeps;
+  };
+  const CommitRow rows[] = {
+      {"dead acute, then e", "Nvariables", "é", "", 1},
+      {"compose o c", "Nsubs", "©", "", 1},
+      {"a digit from an IME", "Nsubs", "7", "7", 0},
+      {"digits around a letter", "Nsubs", "1x2", "12", 1},
+  };
+  for (const CommitRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    window->Nvariables()->Text("");
+    window->Nsubs()->Text("");
+    Click(row.field);
+    const int beeps_before = beeps;
+    testing_support::CommitText(Control(row.field), QString::fromUtf8(row.committed));
+    EXPECT_EQ(Field(row.field)->text(), QString::fromUtf8(row.text_after));
+    EXPECT_EQ(beeps - beeps_before, row.beeps);
+  }
 }
 
 TEST_F(MainWindowTest, DeleteRemovesTheCharacterAfterTheCursor) {
@@ -312,6 +347,25 @@ TEST_F(MainWindowTest, CalculateAppendsOneLinePerSubject) {
   EXPECT_EQ(window->Nsubs()->Text(), "2");
   EXPECT_EQ(window->InputPMFld()->Text(), "2\t1\r1\t3");
   EXPECT_EQ(window->InputPCFld()->Text(), "1\t2\r0\t1");
+}
+
+// Both buttons' streams set Default; Calculate's comes last and is the window's one default
+// button, so Return in a count field calculates. In the matrix area Return starts a new line.
+TEST_F(MainWindowTest, ReturnInACountFieldCalculatesAndInATextAreaBreaksTheLine) {
+  EXPECT_TRUE(qobject_cast<QPushButton*>(Control("CalculateBtn"))->isDefault());
+  EXPECT_FALSE(qobject_cast<QPushButton*>(Control("ClearBtn"))->isDefault());
+
+  EnterWorkedExample();
+  QTest::keyClick(Control("InputPMFld"), Qt::Key_Return);
+  EXPECT_EQ(window->InputPMFld()->Text(), "2\t1\r1\t3\r");
+  EXPECT_EQ(window->OutFld()->Text(), "");
+
+  Type("Nsubs", "");
+  QTest::keyClick(Control("Nsubs"), Qt::Key_Return);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(window->OutFld()->Text(), "18\r3\r");
+  EXPECT_EQ(window->Nsubs()->Text(), "2");
+  EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(MainWindowTest, CalculatingTwiceLeavesTheLinesTwice) {
@@ -451,10 +505,9 @@ TEST_F(MainWindowTest, MovingTheMouseOverTheLogoChangesNothing) {
 // ---------------------------------------------------------------------------------------------
 // Window events
 
-TEST_F(MainWindowTest, ClosingTheWindowQuitsWithZero) {
+TEST_F(MainWindowTest, AClosedWindowIsGoneAndTheAccessorBuildsANewOne) {
   window->Widget()->close();
   ProcessEvents();
-  EXPECT_EQ(ui::QuitCode(), 0);
   EXPECT_TRUE(window->IsClosed());
   EXPECT_EQ(ui::_GetImplicitWindow(ControlWnd::kClassName), nullptr);
   // The next use of the accessor builds a new window, with new controls.
@@ -555,6 +608,20 @@ TEST_F(MainWindowTest, DescriptionOpensOneDescriptionWindow) {
   EXPECT_FALSE(ui::QuitCode().has_value());
 }
 
+// Centred, the Description window would lie wholly inside the main window, over the help
+// picture, and be lost behind it once the main window came forward. It opens beside it, or as
+// far beside it as the screen allows, top edges level, and the main window stays where it is.
+TEST_F(MainWindowTest, TheDescriptionWindowOpensBesideTheMainWindowNotInsideIt) {
+  const QRect main_frame = window->Widget()->frameGeometry();
+  Click("Canvas2");
+  ProcessEvents();
+  auto description = dolvane::shared::DescriptionWnd();
+  const QRect frame = description->Widget()->frameGeometry();
+  EXPECT_FALSE(main_frame.contains(frame));
+  EXPECT_EQ(frame.top(), main_frame.top());
+  EXPECT_EQ(window->Widget()->frameGeometry(), main_frame);
+}
+
 TEST_F(MainWindowTest, ClickingTheHelpPictureOpensTheDescriptionWindow) {
   Click("Canvas2");
   ProcessEvents();
@@ -590,38 +657,63 @@ TEST_F(MainWindowTest, TheApplicationMenuAboutItemShowsTheAboutWindowToo) {
   EXPECT_TRUE(about->IsVisible());
 }
 
-TEST_F(MainWindowTest, CloseClosesTheWindowAndQuitsWithZero) {
-  ASSERT_TRUE(ChooseMenuItem(*window, "CloseMenuItem"));
+// Every way the user has of ending the program passes the exit code 0: the main window's
+// close box and File > Close, which close it, and File > Quit, chosen or by Ctrl+Q from a text
+// control, in either window.
+struct QuitCase {
+  const char* name;
+  bool in_description_window;
+  std::function<void(ui::Window&)> act;
+  bool closes_main_window;
+};
+
+void PrintTo(const QuitCase& row, std::ostream* out) { *out << row.name; }
+
+class QuitTest : public MainWindowTest, public testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitTest, EndsTheProgramWithExitCodeZero) {
+  const QuitCase& row = GetParam();
+  std::shared_ptr<ui::Window> target = window;
+  if (row.in_description_window) {
+    ASSERT_TRUE(ChooseMenuItem(*window, "DescriptionMenuItem"));
+    ProcessEvents();
+    target = dolvane::shared::DescriptionWnd();
+    ASSERT_EQ(QApplication::activeWindow(), target->Widget());
+  }
+  ASSERT_FALSE(ui::QuitCode().has_value());
+  row.act(*target);
   ProcessEvents();
-  EXPECT_TRUE(window->IsClosed());
   EXPECT_EQ(ui::QuitCode(), 0);
+  EXPECT_EQ(window->IsClosed(), row.closes_main_window);
 }
 
-TEST_F(MainWindowTest, QuitQuitsWithZero) {
-  ASSERT_TRUE(ChooseMenuItem(*window, "FileQuit"));
-  EXPECT_EQ(ui::QuitCode(), 0);
+void CloseBox(ui::Window& target) { target.Widget()->close(); }
+std::function<void(ui::Window&)> Choose(const char* item) {
+  return [item](ui::Window& target) { ASSERT_TRUE(ChooseMenuItem(target, item)); };
+}
+std::function<void(ui::Window&)> CtrlQIn(const char* control) {
+  return [control](ui::Window& target) {
+    QWidget* widget = FindControl(target, control);
+    ASSERT_NE(widget, nullptr) << control;
+    QTest::keyClick(widget, Qt::Key_Q, Qt::ControlModifier);
+  };
 }
 
-TEST_F(MainWindowTest, QuitShortcutQuitsWithZero) {
-  QTest::keyClick(Control("InputPMFld"), Qt::Key_Q, Qt::ControlModifier);
-  ProcessEvents();
-  EXPECT_EQ(ui::QuitCode(), 0);
-}
+const QuitCase kQuits[] = {
+    {"MainWindowCloseBox", false, CloseBox, true},
+    {"MainWindowFileClose", false, Choose("CloseMenuItem"), true},
+    {"MainWindowFileQuit", false, Choose("FileQuit"), false},
+    {"MainWindowCtrlQ", false, CtrlQIn("InputPMFld"), false},
+    {"DescriptionWindowFileQuit", true, Choose("FileQuit"), false},
+    {"DescriptionWindowCtrlQ", true, CtrlQIn("DescribeFld2"), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuitTest, testing::ValuesIn(kQuits),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, ControlHasNoHandlerAndStaysDisabled) {
   EXPECT_FALSE(ChooseMenuItem(*window, "ControlMenuItem"));
   EXPECT_FALSE(ui::QuitCode().has_value());
-}
-
-// ---------------------------------------------------------------------------------------------
-// A picture for a person to look at; nothing compares its pixels.
-
-TEST_F(MainWindowTest, ScreenshotOfTheWorkedExample) {
-  EnterWorkedExample();
-  Click("CalculateBtn");
-  ProcessEvents();
-  const QString file = QCoreApplication::applicationDirPath() + "/main_window.png";
-  EXPECT_TRUE(window->Widget()->grab().save(file));
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include "ui/printing.h"
 
+#include <sys/resource.h>
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -28,6 +32,8 @@ namespace {
 
 using testing_support::PdfPageCount;
 using testing_support::PdfPageLines;
+using testing_support::PdfWords;
+using testing_support::Words;
 
 constexpr ui::Property kAreaStream[] = {
     {"Name", "Area"},
@@ -37,6 +43,28 @@ constexpr ui::Property kAreaStream[] = {
     {"FontSize", 12.0f},
     {"HasHorizontalScrollbar", false},
     {"HasVerticalScrollbar", true},
+};
+
+// Files written by this process may not grow past `bytes` while it lives; a write past the
+// limit fails instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  void (*signal_)(int);
+  rlimit saved_{};
 };
 
 // "Line 1" to "Line n", one a line.
@@ -178,6 +206,58 @@ TEST_F(PrintingTest, AJobThatCannotStartIsReportedNotDropped) {
   EXPECT_THROW(printer->DrawBlock(0, 0, 720), ui::RuntimeException);
 }
 
+// Whatever the blocks cut, the file holds each word of the text once, in order and spelt as
+// in the text, so that searching and copying from it find what was printed.
+TEST_F(PrintingTest, ThePrintedWordsAreTheTextsWords) {
+  const double line = LineHeight();
+  ASSERT_GT(line, 4);
+  std::string paragraph;  // wraps over some 40 lines at the layout width
+  for (int i = 1; i <= 300; ++i) paragraph += (i > 1 ? " word" : "word") + std::to_string(i);
+  struct Case {
+    const char* name;
+    std::string text;
+    double block_lines;
+  } const cases[] = {
+      {"a paragraph wrapped across block boundaries", paragraph, 3.5},
+      {"a wrapped paragraph between two others", "First line\r" + paragraph + "\rLast line", 7.5},
+      {"letter pairs that fonts may join into one glyph",
+       "difference fitness office affluent flow waffle", 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    area_->Text(c.text);
+    const std::string path = PdfPath("words.pdf");
+    QFile::remove(QString::fromStdString(path));
+    ASSERT_GE(PrintInBlocks(path, std::int64_t(c.block_lines * line)), 1);
+    EXPECT_EQ(PdfWords(QString::fromStdString(path)), Words(QString::fromStdString(c.text)));
+  }
+}
+
+// A job whose output cannot be written is reported like one that cannot start, never taken
+// for a print: a full device fails at once, a file that may not grow fails when the job ends.
+TEST_F(PrintingTest, AJobThatCannotBeWrittenIsReported) {
+  area_->Text("Text");
+  {
+    auto surface = ui::PdfGraphics("/dev/full");
+    auto printer = area_->styledTextPrinter(*surface, 540);
+    EXPECT_THROW(printer->DrawBlock(0, 0, 720), ui::RuntimeException);
+  }
+  EXPECT_TRUE(messages.empty());
+
+  std::string words;
+  for (int i = 1; i <= 500; ++i) words += "word" + std::to_string(i) + " ";
+  area_->Text(words);
+  {
+    FileSizeLimit limit(4096);
+    auto surface = ui::PdfGraphics(PdfPath("limited.pdf"));
+    auto printer = area_->styledTextPrinter(*surface, 540);
+    ASSERT_NO_THROW(printer->DrawBlock(0, 0, 720));
+    EXPECT_TRUE(messages.empty());
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("RuntimeException"), std::string::npos) << messages[0];
+}
+
 TEST_F(PrintingTest, TheDialogSeamGetsTheDefaultSetup) {
   std::optional<ui::PrinterSetup> shown;
   const std::string path = PdfPath("seam.pdf");
@@ -207,7 +287,13 @@ TEST_F(PrintingTest, TheQtDialogGivesASurfaceOnlyWhenConfirmed) {
       if (!dialog) return;
       answer.stop();
       if (!confirm) return dialog->reject();
-      // With no printer installed the dialog offers printing to a PDF file, named here.
+      // Printing to a PDF file is chosen in the dialog, so that a printer of the machine, even
+      // its default one, is never used.
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      ASSERT_TRUE(printers);
+      const int to_file = printers->findText("Print to File (PDF)");
+      ASSERT_GE(to_file, 0);
+      printers->setCurrentIndex(to_file);
       auto* file_name = dialog->findChild<QLineEdit*>("filename");
       ASSERT_TRUE(file_name);
       file_name->setText(path);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -169,6 +170,27 @@ const ui::PropertyValue* Find(ui::PropertyStream entries, std::string_view name)
   return found == entries.end() ? nullptr : &found->value;
 }
 
+// The logo backs the main window's canvas and the About window's, which differ in shape; each
+// draws it at its top-left corner and cuts off what lies beyond, so whatever can be seen of it
+// must lie within both.
+TEST(Pictures, TheLogoShowsWholeInEveryCanvasThatShowsIt) {
+  const QImage logo(QString::fromUtf8(DOLVANE_PICTURE_DIR "/D2.png"));
+  ASSERT_FALSE(logo.isNull());
+  QRect visible;
+  for (int y = 0; y < logo.height(); ++y)
+    for (int x = 0; x < logo.width(); ++x)
+      if (qAlpha(logo.pixel(x, y)) != 0) visible |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(visible.isEmpty());
+  const ui::PropertyStream canvases[] = {layout::ControlWnd::Canvas1, layout::AboutWnd::Canvas1};
+  for (const ui::PropertyStream canvas : canvases) {
+    const QRect bounds(0, 0, int(std::get<std::int64_t>(*Find(canvas, "Width"))),
+                       int(std::get<std::int64_t>(*Find(canvas, "Height"))));
+    SCOPED_TRACE(testing::Message() << bounds.width() << " x " << bounds.height());
+    EXPECT_TRUE(bounds.contains(visible))
+        << "visible pixels span " << visible.right() + 1 << " x " << visible.bottom() + 1;
+  }
+}
+
 // The type that each property takes. A name missing here is a misspelt property, and a value
 // of another type would be refused when the window is built.
 const std::map<std::string_view, ui::PropertyValue> kTypeOf = [] {
@@ -265,7 +287,8 @@ TEST(LayoutStreams, EachControlStreamNamesItsControlOnce) {
   }
 }
 
-// The rectangles as the windows' control tables give them, against the streams.
+// The rectangles as the windows' control tables give them, against the streams. The main
+// window's controls are checked where the window is built (main_window_test.cpp).
 TEST(LayoutStreams, ControlsSitAtTheirRectangles) {
   struct Rect {
     std::string_view window;
@@ -273,22 +296,6 @@ TEST(LayoutStreams, ControlsSitAtTheirRectangles) {
     std::int64_t left, top, width, height;
   };
   constexpr Rect kRects[] = {
-      {"ControlWnd", "Nvariables", 253, 155, 40, 20},
-      {"ControlWnd", "Nsubs", 253, 185, 40, 20},
-      {"ControlWnd", "InputPMFld", 16, 247, 200, 225},
-      {"ControlWnd", "InputPCFld", 237, 247, 200, 225},
-      {"ControlWnd", "OutFld", 466, 247, 150, 225},
-      {"ControlWnd", "ClearBtn", 535, 185, 80, 20},
-      {"ControlWnd", "CalculateBtn", 535, 155, 80, 20},
-      {"ControlWnd", "StaticText1", 35, 155, 214, 20},
-      {"ControlWnd", "StaticText3", 16, 229, 200, 19},
-      {"ControlWnd", "StaticText2", 237, 229, 200, 19},
-      {"ControlWnd", "StaticText6", 35, 185, 210, 20},
-      {"ControlWnd", "CorvithText", 184, 76, 158, 20},
-      {"ControlWnd", "StaticText7", 135, 20, 342, 55},
-      {"ControlWnd", "Canvas1", 1, 1, 122, 130},
-      {"ControlWnd", "StaticText4", 468, 229, 147, 19},
-      {"ControlWnd", "Canvas2", 305, 155, 33, 48},
       {"AboutWnd", "StaticText5", 1, 224, 299, 12},
       {"AboutWnd", "StaticText1", 9, 2, 282, 50},
       {"AboutWnd", "Canvas1", 85, 69, 129, 119},

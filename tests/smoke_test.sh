@@ -2,10 +2,13 @@
 # Starts the real executable on a virtual X display as a user would meet it: the About window
 # comes first, a click in it brings up the main window, and Ctrl+Q (File > Quit) ends the
 # program with exit status 0. Exits 77, which ctest reports as skipped, when xvfb-run or
-# xdotool is missing.
-# Usage: tests/smoke_test.sh <path to the dolvane executable>
+# xdotool is missing. A check command given after the executable runs, with the main window's
+# X id added to its arguments, while the main window is up; its failure fails the test.
+# Usage: tests/smoke_test.sh <path to the dolvane executable> [<check command>...]
 set -uo pipefail
-exe=${1:?usage: smoke_test.sh <dolvane executable>}
+exe=${1:?usage: smoke_test.sh <dolvane executable> [<check command>...]}
+check=("${@:2}")
+source "$(dirname "$0")/support/program_windows.sh"
 
 for tool in xvfb-run xauth xdotool; do
   if ! command -v "$tool" >/dev/null; then
@@ -15,7 +18,7 @@ for tool in xvfb-run xauth xdotool; do
 done
 
 if [ -z "${DOLVANE_SMOKE_DISPLAY:-}" ]; then
-  exec env DOLVANE_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$exe"
+  exec env DOLVANE_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
 # The real X11 platform, whatever the caller's environment asks for.
@@ -31,30 +34,21 @@ fail() {
 }
 
 # The first visible window of the program is the About window, 300 x 243.
-about=$(timeout 20 xdotool search --sync --onlyvisible --classname dolvane | head -n 1)
+about=$(about_window)
 [ -n "$about" ] || fail "no window appeared"
 geometry=$(xdotool getwindowgeometry "$about")
 [[ $geometry == *"Geometry: 300x243"* ]] || fail "the first window is not the About window: $geometry"
 
 # A click in an empty part of it hands over to the main window, 650 wide, titled Dolvane.
-xdotool mousemove --window "$about" 20 150 click 1
-main=
-for _ in $(seq 200); do
-  for window in $(xdotool search --onlyvisible --name '^Dolvane$' 2>/dev/null); do
-    [[ $(xdotool getwindowgeometry "$window") == *"Geometry: 650x"* ]] && main=$window
-  done
-  [ -n "$main" ] && break
-  sleep 0.1
-done
+main=$(hand_over_to_main_window "$about")
 [ -n "$main" ] || fail "the main window did not appear"
+if ((${#check[@]})); then
+  "${check[@]}" "$main" || fail "check failed: ${check[*]}"
+fi
 
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+q
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not quit"
+wait_for_exit "$pid" || fail "the program did not quit"
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"

@@ -75,6 +75,8 @@ const std::vector<ValCase>& ValCases() {
       {"TrailingPointThenExponent", "1.e2", 100},
       {"UpperCaseExponent", "2E-2", 0.02},
       {"DecimalCommaEndsTheNumber", "1,5", 1},
+      {"ArabicIndicDigitsAreNoDigits", "\u0661\u0665", 0},
+      {"FullWidthDigitsAreNoDigits", "\uFF11\uFF15", 0},
       {"PlusSign", "+2", 2},
       {"TwoSignsAreNoNumber", "+-2", 0},
       {"BlankAfterSignIsNoNumber", "- 2", 0},

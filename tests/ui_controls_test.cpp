@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,6 +38,7 @@ namespace {
 
 using testing_support::AddControl;
 using testing_support::Apply;
+using testing_support::CommitText;
 using testing_support::FindControl;
 using testing_support::GuiTest;
 
@@ -80,8 +83,8 @@ class ProbeWnd : public ui::Window {
     return discard(key);
   }
   void Button_Action(ui::PushButton& button) {
-    (void)button;
     ++pushes;
+    pushed.push_back(button.Name());
   }
   void Ticker_Action(ui::Timer& timer) {
     (void)timer;
@@ -100,6 +103,7 @@ class ProbeWnd : public ui::Window {
   std::vector<std::string> keys;
   std::function<bool(std::string_view)> discard = [](std::string_view) { return true; };
   int pushes = 0;
+  std::vector<std::string> pushed;  // the names of the pushed buttons
   int ticks = 0;
   std::vector<std::string> clicks;
   bool logo_takes_clicks = true;
@@ -125,6 +129,11 @@ class ControlsTest : public GuiTest {
   }
   QPlainTextEdit& AreaWidget(const char* name) {
     return *qobject_cast<QPlainTextEdit*>(FindControl(*window, name));
+  }
+  void BindButton(const char* name) {
+    ui::RuntimeAddEventHandler(
+        Control<ui::PushButton>(name), "Action",
+        ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Button_Action, "( PushButton )"));
   }
   void BindFieldKeys() {
     ui::RuntimeAddEventHandler(Control<ui::TextField>("Field"), "KeyDown",
@@ -477,6 +486,80 @@ TEST_F(ControlsTest, MaximumCharactersAllowedLimitsTypedAndPastedTextInAnArea) {
   EXPECT_EQ(area.Text(), "9ab");
 }
 
+// Limits count characters, not UTF-16 units: an emoji is one character, and no route leaves
+// half of one behind.
+enum class Route { kTyped, kPasted, kCommitted, kSet };
+
+struct LimitCase {
+  const char* reason;
+  const char* control;  // "Field" or "Area"
+  std::int64_t limit;
+  std::string_view before;  // already there, the cursor at its end
+  Route route;
+  std::string_view input;
+  std::string_view after;
+};
+
+void PrintTo(const LimitCase& row, std::ostream* out) { *out << row.reason; }
+
+class CharacterLimitTest : public ControlsTest, public testing::WithParamInterface<LimitCase> {
+ protected:
+  bool InField() const { return GetParam().control == std::string_view("Field"); }
+  std::string Text() {
+    return InField() ? Control<ui::TextField>("Field").Text()
+                     : Control<ui::TextArea>("Area").Text();
+  }
+  void SetText(std::string_view text) {
+    if (InField()) return Control<ui::TextField>("Field").Text(text);
+    Control<ui::TextArea>("Area").Text(text);
+  }
+};
+
+TEST_P(CharacterLimitTest, KeepsWholeCharactersUpToTheLimit) {
+  const LimitCase& row = GetParam();
+  Apply(*window->_ControlByName(row.control), {{"MaximumCharactersAllowed", row.limit}});
+  SetText(row.before);
+  QWidget* widget = FindControl(*window, row.control);
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_End, Qt::ControlModifier);
+  const QString input = QString::fromStdString(std::string(row.input));
+  switch (row.route) {
+    case Route::kTyped:
+      for (char32_t character : input.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                            Qt::NoModifier);
+      break;
+    case Route::kPasted:
+      Paste(*widget, input);
+      break;
+    case Route::kCommitted:
+      CommitText(widget, input);
+      break;
+    case Route::kSet:
+      SetText(row.input);
+      break;
+  }
+  EXPECT_EQ(Text(), row.after);
+}
+
+const LimitCase kLimitCases[] = {
+    {"FieldPastedDigitAndEmoji", "Field", 2, "", Route::kPasted, "1😀", "1😀"},
+    {"FieldPastedThreeEmoji", "Field", 2, "", Route::kPasted, "😀😀😀", "😀😀"},
+    {"FieldPastedPastTheLimitInsideAnEmoji", "Field", 2, "", Route::kPasted, "1😀😀", "1😀"},
+    {"FieldPastedAfterText", "Field", 4, "12", Route::kPasted, "😀345", "12😀3"},
+    {"FieldTypedEmoji", "Field", 2, "1", Route::kTyped, "😀", "1😀"},
+    {"FieldTypedIntoAFullField", "Field", 2, "1😀", Route::kTyped, "3", "1😀"},
+    {"FieldCommittedTwoEmoji", "Field", 2, "1", Route::kCommitted, "😀😀", "1😀"},
+    {"FieldSetText", "Field", 2, "", Route::kSet, "😀😀😀", "😀😀"},
+    {"AreaPasted", "Area", 2, "", Route::kPasted, "a😀b", "a😀"},
+    {"AreaTypedEmoji", "Area", 2, "😀", Route::kTyped, "😀", "😀😀"},
+    {"AreaTypedIntoAFullArea", "Area", 2, "😀😀", Route::kTyped, "x", "😀😀"},
+    {"AreaCommitted", "Area", 2, "", Route::kCommitted, "😀😀😀", "😀😀"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, CharacterLimitTest, testing::ValuesIn(kLimitCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
 TEST_F(ControlsTest, AllowTabsLetsTabBeTypedIntoAnAreaOtherwiseTabMovesTheFocus) {
   auto& area = Control<ui::TextArea>("Area");
   QPlainTextEdit& widget = AreaWidget("Area");
@@ -585,6 +668,18 @@ TEST_F(ControlsTest, KeysTheHandlerDoesNotDiscardAreTyped) {
   EXPECT_EQ(window->keys, (std::vector<std::string>{"1", "a", "2", "b", "\x08"}));
 }
 
+// Text an input method commits (after a dead key, a compose sequence, or from an IME) is typed
+// text: its characters reach the handler one by one, and those it discards are dropped.
+TEST_F(ControlsTest, CommittedTextReachesTheHandlerCharacterByCharacter) {
+  BindFieldKeys();
+  window->discard = [](std::string_view key) { return key == "a" || key == "é"; };
+  QLineEdit& widget = FieldWidget("Field");
+  widget.setFocus();
+  CommitText(&widget, "1a😀é2");
+  EXPECT_EQ(window->keys, (std::vector<std::string>{"1", "a", "😀", "é", "2"}));
+  EXPECT_EQ(Control<ui::TextField>("Field").Text(), "1😀2");
+}
+
 struct BindingCase {
   const char* reason;
   const char* control;
@@ -629,9 +724,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, BindingTest, testing::ValuesIn(kBindingCases),
 // --- Clicks ---
 
 TEST_F(ControlsTest, ButtonClickRunsItsActionHandler) {
-  ui::RuntimeAddEventHandler(
-      Control<ui::PushButton>("Button"), "Action",
-      ui::RuntimeCreateDelegate(window.get(), &ProbeWnd::Button_Action, "( PushButton )"));
+  BindButton("Button");
   QTest::mouseClick(FindControl(*window, "Button"), Qt::LeftButton);
   QTest::mouseClick(FindControl(*window, "Button"), Qt::LeftButton);
   EXPECT_EQ(window->pushes, 2);
@@ -650,6 +743,119 @@ TEST_F(ControlsTest, CanvasMouseDownTakesTheClickOrPassesItToTheWindow) {
   EXPECT_EQ(window->clicks, (std::vector<std::string>{"Logo 5,6", "Logo 7,8", "Window 257,108"}));
 }
 
+// --- The default button ---
+
+struct DefaultButtonCase {
+  const char* reason;
+  // The Default entries of the buttons' streams, in the order they are applied.
+  std::vector<std::pair<const char*, bool>> defaults;
+  const char* typed_in;  // the control that has the focus
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool handler_discards;  // whether the field's KeyDown handler discards the key
+  std::vector<std::string> drawn_default;
+  std::vector<std::string> pushed;
+};
+
+void PrintTo(const DefaultButtonCase& row, std::ostream* out) { *out << row.reason; }
+
+class DefaultButtonTest : public ControlsTest,
+                          public testing::WithParamInterface<DefaultButtonCase> {};
+
+// A second button after the first, both bound to the recording handler.
+TEST_P(DefaultButtonTest, IsTheLastOneMadeDefaultAndReturnInATextFieldPressesIt) {
+  const DefaultButtonCase& row = GetParam();
+  AddControl<ui::PushButton>(*window, "Second",
+                             {{"Left", 250}, {"Top", 40}, {"Width", 80}, {"Height", 24}});
+  for (const char* name : {"Button", "Second"}) BindButton(name);
+  BindFieldKeys();
+  window->discard = [&row](std::string_view) { return row.handler_discards; };
+  for (const auto& [name, is_default] : row.defaults)
+    Apply(Control<ui::PushButton>(name), {{"Default", is_default}});
+
+  QWidget* focus = FindControl(*window, row.typed_in);
+  focus->setFocus();
+  QTest::keyClick(focus, row.key, row.modifiers);
+
+  std::vector<std::string> drawn;
+  for (const char* name : {"Button", "Second"})
+    if (qobject_cast<QPushButton*>(FindControl(*window, name))->isDefault()) drawn.push_back(name);
+  EXPECT_EQ(drawn, row.drawn_default);
+  EXPECT_EQ(window->pushed, row.pushed);
+  if (std::string_view(row.typed_in) == "Area") {
+    EXPECT_EQ(Control<ui::TextArea>("Area").Text(), "\r");
+  }
+}
+
+const DefaultButtonCase kDefaultButtonCases[] = {
+    {"ReturnPressesTheLastOfTwoDefaults",
+     {{"Button", true}, {"Second", true}},
+     "Field",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     false,
+     {"Second"},
+     {"Second"}},
+    {"KeypadEnterPressesItToo",
+     {{"Button", true}, {"Second", true}},
+     "Other",
+     Qt::Key_Enter,
+     Qt::KeypadModifier,
+     false,
+     {"Second"},
+     {"Second"}},
+    {"ALaterButtonThatIsNotDefaultLeavesTheFirst",
+     {{"Button", true}, {"Second", false}},
+     "Field",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     false,
+     {"Button"},
+     {"Button"}},
+    {"DefaultTakenBackLeavesNone",
+     {{"Button", true}, {"Button", false}},
+     "Field",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     false,
+     {},
+     {}},
+    {"ReturnTheKeyDownHandlerDiscardsPressesNothing",
+     {{"Button", true}, {"Second", true}},
+     "Field",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     true,
+     {"Second"},
+     {}},
+    {"ReturnInATextAreaIsALineBreak",
+     {{"Button", true}, {"Second", true}},
+     "Area",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     false,
+     {"Second"},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DefaultButtonTest, testing::ValuesIn(kDefaultButtonCases),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
+TEST_F(ControlsTest, ReturnDoesNotPressADefaultButtonThatIsHiddenOrDisabled) {
+  BindButton("Button");
+  Apply(Control<ui::PushButton>("Button"), {{"Default", true}, {"Enabled", false}});
+  QLineEdit& field = FieldWidget("Field");
+  field.setFocus();
+  QTest::keyClick(&field, Qt::Key_Return);
+  Apply(Control<ui::PushButton>("Button"), {{"Enabled", true}, {"Visible", false}});
+  QTest::keyClick(&field, Qt::Key_Return);
+  EXPECT_EQ(window->pushes, 0);
+
+  Apply(Control<ui::PushButton>("Button"), {{"Visible", true}});
+  QTest::keyClick(&field, Qt::Key_Return);
+  EXPECT_EQ(window->pushes, 1);
+}
+
 // --- Timer ---
 
 class TimerTest : public ControlsTest {
@@ -666,11 +872,19 @@ class TimerTest : public ControlsTest {
   }
 };
 
+// In real time, within tolerant bounds: not much before the period, and with room for a loaded
+// machine, within six periods.
 TEST_F(TimerTest, RunModeOneFiresOnceAfterThePeriodThenIsOff) {
-  ui::Timer& timer = AddTimer({{"Period", 20}, {"RunMode", 1}});
+  constexpr int kPeriod = 250;
+  QElapsedTimer clock;
+  clock.start();
+  ui::Timer& timer = AddTimer({{"Period", kPeriod}, {"RunMode", 1}});
   EXPECT_TRUE(timer.IsArmed());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window->ticks > 0; }, 2000));
-  QTest::qWait(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->ticks > 0; }, 20 * kPeriod));
+  const qint64 elapsed = clock.elapsed();
+  EXPECT_GE(elapsed, kPeriod * 9 / 10);
+  EXPECT_LT(elapsed, 6 * kPeriod);
+  QTest::qWait(2 * kPeriod);
   EXPECT_EQ(window->ticks, 1);
   EXPECT_EQ(timer.RunMode(), 0);
   EXPECT_FALSE(timer.IsArmed());

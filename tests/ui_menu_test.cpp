@@ -403,12 +403,19 @@ enum class EditorKind { kField, kArea };
 struct EditorCase {
   const char* reason;
   EditorKind editor;
+  bool hides_selection = false;  // a text area's HideSelection
 };
 
 void PrintTo(const EditorCase& row, std::ostream* out) { *out << row.reason; }
 
 class StandardEditTest : public MenuTest, public testing::WithParamInterface<EditorCase> {
  protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    if (GetParam().hides_selection)
+      Apply(ui::NotNil(ui::Cast<ui::TextArea>(window->_ControlByName("Area"))),
+            {{"HideSelection", true}});
+  }
   QWidget* Editor() {
     return FindControl(*window, GetParam().editor == EditorKind::kField ? "Field" : "Area");
   }
@@ -478,6 +485,33 @@ TEST_P(StandardEditTest, ItemsAreEnabledExactlyWhenTheyCanActAndCarryOutTheirAct
   // Nothing acts on a control that is not a text control.
   FindControl(*window, "Button")->setFocus();
   EXPECT_EQ(Enabled(), "");
+}
+
+// The user selects text, then the menu bar takes the keyboard focus: after Escape or Alt, or
+// when the pointer slides from an open menu to the Edit menu. The Edit items still look at the
+// text control being edited, and act on it. When the focus goes on to another control, that one
+// counts, and a text area that hides its selection hides it now.
+TEST_P(StandardEditTest, ItemsFollowTheEditedControlWhileTheMenuBarHasTheFocus) {
+  QApplication::clipboard()->clear();
+  QWidget* editor = Editor();
+  editor->setFocus();
+  QTest::keyClicks(editor, "abc");
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QWidget* menu_bar = qobject_cast<QMainWindow*>(window->Widget())->menuBar();
+  menu_bar->setFocus(Qt::MenuBarFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), menu_bar);
+
+  EXPECT_EQ(Enabled(), "EditUndo EditCut EditCopy EditClear");
+  ASSERT_TRUE(ChooseMenuItem(*window, "EditCopy"));
+  EXPECT_EQ(QApplication::clipboard()->text(), "abc");
+
+  QWidget* other = FindControl(*window, GetParam().editor == EditorKind::kField ? "Area" : "Field");
+  other->setFocus();
+  EXPECT_EQ(Enabled(), "EditPaste");
+  if (GetParam().editor == EditorKind::kArea) {
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(editor)->textCursor().hasSelection(),
+              !GetParam().hides_selection);
+  }
 }
 
 // Offers its formats like any clipboard content and counts the reads of its data.
@@ -552,7 +586,11 @@ const OfferCase kOfferCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, PasteOfferTest, testing::ValuesIn(kOfferCases),
                          [](const auto& info) { return std::string(info.param.reason); });
 
-const EditorCase kEditors[] = {{"TextField", EditorKind::kField}, {"TextArea", EditorKind::kArea}};
+const EditorCase kEditors[] = {
+    {"TextField", EditorKind::kField},
+    {"TextArea", EditorKind::kArea},
+    {"TextAreaHidingItsSelection", EditorKind::kArea, true},
+};
 
 INSTANTIATE_TEST_SUITE_P(Controls, StandardEditTest, testing::ValuesIn(kEditors),
                          [](const auto& info) { return std::string(info.param.reason); });

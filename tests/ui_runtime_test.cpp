@@ -289,7 +289,8 @@ TEST_F(RuntimeTest, RegistryAnswersPerClassAndEvent) {
 // --- Pictures ---
 
 // A resource folder of the test's own inside a temporary folder, so that a name that leaves
-// the resource folder would find a real picture in the folder above it.
+// the resource folder would find a real picture in the folder above it, in a subfolder, or
+// under a name with a backslash, which on Windows would be a subfolder.
 class PictureTest : public GuiTest {
  protected:
   void SetUp() override {
@@ -299,6 +300,7 @@ class PictureTest : public GuiTest {
     folder_ = root_.filePath("resources");
     WritePicture(root_.filePath("outside.png"));
     WritePicture(folder_ + "/sub/inside.png");
+    WritePicture(folder_ + "/sub\\inside.png");
     ui::seams::SetResourceFolder(folder_.toStdString());
   }
   void TearDown() override {
@@ -337,7 +339,7 @@ TEST_F(PictureTest, MissingPictureGivesNilAndALaterCallFindsItOnceItIsThere) {
 
 struct NilPictureCase {
   const char* reason;
-  const char* name;
+  const char* name;  // "<root>" stands for the temporary folder that holds the resource folder
 };
 
 void PrintTo(const NilPictureCase& row, std::ostream* out) { *out << row.reason; }
@@ -350,8 +352,9 @@ TEST_P(NilPictureTest, GivesNilAndNoError) {
   broken.write("\x89PNG\r\n\x1a\n but the rest is not a picture");
   broken.close();
 
+  const std::string name = QString(GetParam().name).replace("<root>", root_.path()).toStdString();
   std::shared_ptr<ui::Picture> picture;
-  EXPECT_NO_THROW(picture = ui::Picture::_OpenFromApp(GetParam().name));
+  EXPECT_NO_THROW(picture = ui::Picture::_OpenFromApp(name));
   EXPECT_EQ(picture, nullptr);
 }
 
@@ -364,7 +367,7 @@ const NilPictureCase kNilPictures[] = {
     {"BackslashIntoASubfolder", "sub\\inside.png"},
     {"ParentFolder", "../outside.png"},
     {"ParentFolderAlone", ".."},
-    {"AbsolutePath", "/etc/hostname"},
+    {"AbsolutePath", "<root>/outside.png"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, NilPictureTest, testing::ValuesIn(kNilPictures),

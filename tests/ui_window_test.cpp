@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -383,6 +385,178 @@ TEST_F(WindowTest, ShowActivatesAWindowThatIsAlreadyOpenBehindAnother) {
   EXPECT_EQ(back->log, std::vector<std::string>{"Activate"});
   EXPECT_EQ(QApplication::activeWindow(), back->Widget());
 }
+
+// --- Under a window manager too ---
+// The OnDesktopTest cases also run on a real X display under openbox (ctest's
+// ui_window_test_under_window_manager), where the window manager iconifies and decorates the
+// windows; offscreen they hold for Qt's own record of the windows.
+
+// Whether the platform shows the window on the screen. Offscreen every shown window counts; on
+// X an iconified window is unmapped and no longer exposed.
+bool OnScreen(const ui::Window& window) {
+  return window.Widget()->windowHandle() && window.Widget()->windowHandle()->isExposed();
+}
+bool HasWindowManager() { return QGuiApplication::platformName() == "xcb"; }
+
+struct ComeBackCase {
+  const char* reason;
+  // What happens to the window between its minimising and Show.
+  std::function<void(ui::Window&)> meanwhile;
+};
+
+void PrintTo(const ComeBackCase& row, std::ostream* out) { *out << row.reason; }
+
+class ShowOnDesktopTest : public WindowTest, public testing::WithParamInterface<ComeBackCase> {};
+
+TEST_P(ShowOnDesktopTest, BringsAMinimisedWindowBackActive) {
+  auto window =
+      Build(kListening, {{"Title", "Minimised"}, {"HasMinimizeButton", true}, {"Visible", true}});
+  auto other = Build(kDeaf, {{"Title", "Other"}, {"Visible", true}});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(other->Widget()));
+  window->Widget()->showMinimized();
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return window->Widget()->isMinimized() && (!HasWindowManager() || !OnScreen(*window));
+  }));
+  GetParam().meanwhile(*window);
+  other->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(other->Widget()));
+  window->log.clear();
+
+  window->Show();
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return !window->Widget()->isMinimized() && OnScreen(*window) &&
+           QApplication::activeWindow() == window->Widget();
+  })) << "minimised "
+      << window->Widget()->isMinimized() << ", on screen " << OnScreen(*window);
+  EXPECT_EQ(window->log, std::vector<std::string>{"Activate"});
+}
+
+const ComeBackCase kComeBacks[] = {
+    {"Minimised", [](ui::Window&) {}},
+    {"MinimisedThenHidden", [](ui::Window& window) { window.Hide(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ShowOnDesktopTest, testing::ValuesIn(kComeBacks),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
+// Where a window goes when its stream leaves the place to the framework, beside a visible
+// window of the program that it would otherwise lie wholly inside. Sizes are fractions of the
+// screen, frames included, so that the rows hold on any screen and under any window manager.
+enum class Place { kCentred, kRightOfIt, kLeftOfIt, kScreenLeft, kScreenRight, kBelowItsTitleBar };
+
+struct PlacementCase {
+  const char* reason;
+  QRectF beneath;  // the frame of the window already open
+  bool beneath_visible;
+  QSizeF frame;  // the frame of the new window
+  Place place;
+};
+
+void PrintTo(const PlacementCase& row, std::ostream* out) { *out << row.reason; }
+
+class PlacementOnDesktopTest : public WindowTest,
+                               public testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(PlacementOnDesktopTest, NewWindowNeverLiesWhollyInsideAnother) {
+  const PlacementCase& row = GetParam();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  auto on_screen = [&](QRectF part) {
+    return QRect(screen.left() + qRound(part.x() * screen.width()),
+                 screen.top() + qRound(part.y() * screen.height()),
+                 qRound(part.width() * screen.width()), qRound(part.height() * screen.height()));
+  };
+
+  auto beneath = Build(kDeaf, {{"Title", "Beneath"}, {"Visible", true}});
+  QWidget& under = *beneath->Widget();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&under));
+  if (HasWindowManager()) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return under.frameGeometry() != under.geometry(); }));
+  }
+  const QRect outer = under.frameGeometry(), inner = under.geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  const QRect below = on_screen(row.beneath);
+  under.setGeometry(below.marginsRemoved(frame));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return under.frameGeometry() == below; }))
+      << "the window beneath stands at " << under.frameGeometry().x() << ","
+      << under.frameGeometry().y();
+  if (!row.beneath_visible) beneath->Hide();
+
+  const QSize size = on_screen({0, 0, row.frame.width(), row.frame.height()}).size();
+  const QSize content = size.shrunkBy(frame);
+  auto window = Build(kDeaf, {{"Title", "New"},
+                              {"Width", content.width()},
+                              {"Height", content.height()},
+                              {"Resizeable", false},
+                              {"DefaultLocation", 0},
+                              {"Visible", true}});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window->Widget()));
+
+  QRect centred(QPoint(), content);
+  centred.moveCenter(screen.center());
+  QPoint expected;
+  switch (row.place) {
+    case Place::kCentred:
+      expected = centred.topLeft();
+      break;
+    case Place::kRightOfIt:
+      expected = {below.right() + 1, below.top()};
+      break;
+    case Place::kLeftOfIt:
+      expected = {below.left() - size.width(), below.top()};
+      break;
+    case Place::kScreenLeft:
+      expected = {screen.left(), below.top()};
+      break;
+    case Place::kScreenRight:
+      expected = {screen.right() + 1 - size.width(), below.top()};
+      break;
+    case Place::kBelowItsTitleBar:
+      expected = {screen.right() + 1 - size.width(), below.top() + std::max(32, frame.top())};
+      break;
+  }
+  // The frame's top-left corner; a window manager may draw a fixed-size window's frame a little
+  // lower at the bottom than a resizable one's.
+  const QWidget& placed = *window->Widget();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return placed.frameGeometry().topLeft() == expected; }))
+      << "placed at " << placed.frameGeometry().x() << "," << placed.frameGeometry().y()
+      << ", expected at " << expected.x() << "," << expected.y();
+  EXPECT_EQ(placed.geometry().size(), content);
+}
+
+const PlacementCase kPlacements[] = {
+    {"RightOfTheWindowBeneath", {0, 0.1, 0.6, 0.8}, true, {0.15, 0.3}, Place::kRightOfIt},
+    {"LeftOfItWhereTheRightHasNoRoom", {0.4, 0.1, 0.6, 0.8}, true, {0.15, 0.3}, Place::kLeftOfIt},
+    {"NoRoomOnEitherSideTheRoomierLeft",
+     {0.1, 0.1, 0.85, 0.8},
+     true,
+     {0.3, 0.3},
+     Place::kScreenLeft},
+    {"NoRoomOnEitherSideTheRoomierRight",
+     {0.05, 0.1, 0.85, 0.8},
+     true,
+     {0.3, 0.3},
+     Place::kScreenRight},
+    {"BeneathAWindowAsWideAsTheScreen",
+     {0, 0.1, 1, 0.8},
+     true,
+     {0.3, 0.3},
+     Place::kBelowItsTitleBar},
+    {"CentredWhereNotWhollyInside", {0.45, 0.1, 0.1, 0.8}, true, {0.3, 0.3}, Place::kCentred},
+    {"CentredWhenLargerThanTheWindowBeneath",
+     {0.4, 0.4, 0.2, 0.2},
+     true,
+     {0.5, 0.5},
+     Place::kCentred},
+    {"CentredWhenTheWindowBeneathIsHidden",
+     {0, 0.1, 0.6, 0.8},
+     false,
+     {0.15, 0.3},
+     Place::kCentred},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlacementOnDesktopTest, testing::ValuesIn(kPlacements),
+                         [](const auto& info) { return std::string(info.param.reason); });
 
 // --- Geometry ---
 

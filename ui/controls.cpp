@@ -5,9 +5,11 @@
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -108,6 +110,45 @@ void EditBeneathScrollBar(QPlainTextEdit& area, const Edit& edit) {
   if (raise) area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit();
   if (raise) area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+// Text lengths count characters as the user sees them: a character outside the Basic
+// Multilingual Plane is one character, though it takes two UTF-16 units.
+bool StartsPair(QStringView text, qsizetype at) {
+  return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+}
+
+qsizetype CharacterCount(QStringView text) {
+  qsizetype count = 0;
+  for (qsizetype at = 0; at < text.size(); ++at, ++count)
+    if (StartsPair(text, at)) ++at;
+  return count;
+}
+
+// The first `count` characters of the text; never half of one.
+QStringView FirstCharacters(QStringView text, qsizetype count) {
+  qsizetype at = 0;
+  for (; at < text.size() && count > 0; ++at, --count)
+    if (StartsPair(text, at)) ++at;
+  return text.first(at);
+}
+
+// Whether a key's text types a printable character (a letter, a digit, an emoji), rather than
+// a control character or nothing.
+bool TypesCharacter(const QString& text) {
+  return !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst());
+}
+
+// A text control that gives the keyboard focus to its window's menu bar (the user pressed Alt or
+// Escape, or slid from one menu to another) keeps its selection for the Edit commands. Once the
+// focus goes on from the menu bar to anything else, the control has lost it: `lost` runs then.
+void WhenFocusLeavesTheMenuBar(QWidget* control, std::function<void()> lost) {
+  QObject::connect(
+      qApp, &QApplication::focusChanged, control,
+      [control, lost = std::move(lost)](QWidget* old, QWidget* now) {
+        if (now != control && qobject_cast<QMenuBar*>(old) && old->window() == control->window())
+          lost();
+      });
 }
 
 bool IsNumber(const PropertyValue& value) {
@@ -343,15 +384,32 @@ bool RectControl::Apply(std::string_view name, const PropertyValue& value) {
 class TextField::Widget : public QLineEdit {
  public:
   Widget(TextField* owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {
-    // A text field holds one line: whatever reaches it past a line break, by paste, drop or
-    // a set text, is cut off there. What follows the cursor stood there before and is kept.
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-      static const QRegularExpression line_break("[\r\n\u2028\u2029]");
-      const qsizetype cut = text.indexOf(line_break);
-      if (cut < 0) return;
-      setText(text.left(cut) + text.mid(std::max<qsizetype>(cursorPosition(), cut)));
-      setCursorPosition(int(cut));
-    });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { Conform(text); });
+    WhenFocusLeavesTheMenuBar(this, [this] { deselect(); });
+  }
+
+  // The most characters the field holds; 0 for no limit of its own.
+  qsizetype limit = 0;
+
+  // Whatever reaches the field, typed, pasted, dropped, committed by an input method or set, is
+  // made to fit it: one line, and no more characters than its limit. The text after the cursor
+  // stood there before and is kept; the new text before the cursor gives way.
+  void Conform(const QString& text) {
+    static const QRegularExpression line_break("[\r\n\u2028\u2029]");
+    const qsizetype cursor = cursorPosition();
+    QStringView before = QStringView(text).first(cursor);
+    QStringView after = QStringView(text).sliced(cursor);
+    if (const qsizetype cut = text.indexOf(line_break); cut >= 0) {
+      before = QStringView(text).first(cut);
+      after = QStringView(text).sliced(std::max(cursor, cut));
+    }
+    if (limit > 0) {
+      after = FirstCharacters(after, limit);
+      before = FirstCharacters(before, limit - CharacterCount(after));
+    }
+    if (before.size() + after.size() == text.size()) return;
+    setText(before.toString().append(after));
+    setCursorPosition(int(before.size()));
   }
 
  protected:
@@ -359,19 +417,58 @@ class TextField::Widget : public QLineEdit {
   // before keyPressEvent would see it.
   bool event(QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
-      if (auto key = detail::KeyText(*static_cast<QKeyEvent*>(event))) {
-        if (const auto* handler = owner_->Handler<KeyDownHandler>("KeyDown")) {
-          auto keep = owner_->shared_from_this();
-          bool discard = false;
-          RunHandler([&] { discard = (*handler)(*owner_, *key); });
-          if (discard) return event->accept(), true;
-        }
-      }
+      const auto& key_event = *static_cast<QKeyEvent*>(event);
+      if (auto key = detail::KeyText(key_event); key && Discards(*key))
+        return event->accept(), true;
+      // A character typed into a full field is not taken; what is there stays, undo included.
+      if (limit > 0 && TypesCharacter(key_event.text()) && !hasSelectedText() &&
+          CharacterCount(text()) >= limit)
+        return event->accept(), true;
     }
     return QLineEdit::event(event);
   }
 
+  // Qt drops the selection of a field that loses the focus, unless to a menu. The menu bar taking
+  // the focus is the user reaching for the menus as well, so the selection stays then.
+  void focusOutEvent(QFocusEvent* event) override {
+    const int start = selectionStart(), end = selectionEnd(), cursor = cursorPosition();
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::MenuBarFocusReason || start < 0) return;
+    if (cursor == start)
+      setSelection(end, start - end);
+    else
+      setSelection(start, end - start);
+  }
+
+  // Text that an input method commits (after a dead key, a compose sequence, or from an IME) is
+  // typed text: each of its characters is offered to the handler as a typed key is, and those
+  // it discards are dropped.
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    const QString& commit = event->commitString();
+    if (commit.isEmpty() || !owner_->Handler<KeyDownHandler>("KeyDown"))
+      return QLineEdit::inputMethodEvent(event);
+    QString taken;
+    for (qsizetype at = 0; at < commit.size();) {
+      const QStringView character = FirstCharacters(QStringView(commit).sliced(at), 1);
+      if (!Discards(character.toString().toStdString())) taken += character;
+      at += character.size();
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(taken, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+  }
+
  private:
+  // Offers the key to the field's KeyDown handler; true when the handler discards it.
+  bool Discards(const std::string& key) {
+    const auto* handler = owner_->Handler<KeyDownHandler>("KeyDown");
+    if (!handler) return false;
+    auto keep = owner_->shared_from_this();
+    bool discard = false;
+    RunHandler([&] { discard = (*handler)(*owner_, key); });
+    return discard;
+  }
+
   TextField* owner_;
 };
 
@@ -381,6 +478,10 @@ TextField::~TextField() = default;
 QWidget* TextField::CreateWidget(QWidget* parent) {
   auto* field = new Widget(this, parent);
   field->setFocusPolicy(Qt::StrongFocus);
+  // Return or Enter that the KeyDown handler let pass presses the window's default button.
+  QObject::connect(field, &QLineEdit::returnPressed, field, [this] {
+    if (owner_) owner_->PressDefaultButton();
+  });
   return field;
 }
 
@@ -414,7 +515,9 @@ bool TextField::Apply(std::string_view name, const PropertyValue& value) {
            true;
   if (name == "MaximumCharactersAllowed") {
     const auto limit = Expect<std::int64_t>(value, name);
-    field.setMaxLength(limit > 0 ? int(std::min<std::int64_t>(limit, 32767)) : 32767);
+    auto& widget = static_cast<Widget&>(field);
+    widget.limit = qsizetype(std::clamp<std::int64_t>(limit, 0, field.maxLength()));
+    widget.Conform(field.text());
     return true;
   }
   if (Accept<bool>(name, value, {"AllowTabs", "AllowSpellChecking"})) return true;
@@ -427,21 +530,20 @@ bool TextField::Apply(std::string_view name, const PropertyValue& value) {
 
 class TextArea::Widget : public QPlainTextEdit {
  public:
-  explicit Widget(QWidget* parent) : QPlainTextEdit(parent) {}
+  explicit Widget(QWidget* parent) : QPlainTextEdit(parent) {
+    WhenFocusLeavesTheMenuBar(this, [this] { SetSelectionAside(); });
+  }
   std::int64_t limit = 0;
   bool hide_selection = false;
 
  protected:
   // An area that hides its selection while it lacks the focus keeps it aside and gives it back
-  // when the focus returns. Opening a menu keeps it, so that the Edit commands still see it.
+  // when the focus returns. The menu bar or a menu taking the focus keeps it in place, so that
+  // the Edit commands still see it.
   void focusOutEvent(QFocusEvent* event) override {
     QPlainTextEdit::focusOutEvent(event);
-    if (!hide_selection || event->reason() == Qt::PopupFocusReason || !textCursor().hasSelection())
-      return;
-    kept_selection_ = textCursor();
-    QTextCursor plain = kept_selection_;
-    plain.clearSelection();
-    setTextCursor(plain);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason)
+      SetSelectionAside();
   }
   void focusInEvent(QFocusEvent* event) override {
     if (!kept_selection_.isNull()) setTextCursor(std::exchange(kept_selection_, QTextCursor()));
@@ -452,11 +554,7 @@ class TextArea::Widget : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override {
     if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
     QString text = source->text();
-    if (limit > 0) {
-      const qsizetype room =
-          limit - document()->characterCount() + 1 + textCursor().selectedText().size();
-      text.truncate(std::max<qsizetype>(room, 0));
-    }
+    if (limit > 0) text = FirstCharacters(text, Room()).toString();
     if (text.isEmpty()) return;
     // One undo step of its own, as Qt's paste makes it: never merged with the typing before.
     EditBeneathScrollBar(*this, [&] {
@@ -466,6 +564,14 @@ class TextArea::Widget : public QPlainTextEdit {
       edit.endEditBlock();
     });
     ensureCursorVisible();
+  }
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    if (limit <= 0 || event->commitString().isEmpty())
+      return QPlainTextEdit::inputMethodEvent(event);
+    QInputMethodEvent fitted(event->preeditString(), event->attributes());
+    fitted.setCommitString(FirstCharacters(event->commitString(), Room()).toString(),
+                           event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&fitted);
   }
   // The areas hold no styles, so a copy or a drag offers the plain text alone; Qt's own would
   // also build HTML, Markdown and an OpenDocument file of the selection, seconds for a data
@@ -478,15 +584,26 @@ class TextArea::Widget : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override {
     // A typed line break or tab is a character like any other.
     const QString text = event->text();
-    const bool typing = !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == '\r' ||
-                                            text.at(0) == '\n' || text.at(0) == '\t');
-    if (limit > 0 && typing && !textCursor().hasSelection() &&
-        document()->characterCount() - 1 >= limit)
-      return event->accept();
+    const bool typing = TypesCharacter(text) || text.startsWith('\r') || text.startsWith('\n') ||
+                        text.startsWith('\t');
+    if (limit > 0 && typing && Room() <= 0) return event->accept();
     QPlainTextEdit::keyPressEvent(event);
   }
 
  private:
+  // How many characters can be put in place of the selection.
+  qsizetype Room() const {
+    return qsizetype(limit) - CharacterCount(toPlainText()) +
+           CharacterCount(textCursor().selectedText());
+  }
+  void SetSelectionAside() {
+    if (!hide_selection || !textCursor().hasSelection()) return;
+    kept_selection_ = textCursor();
+    QTextCursor plain = kept_selection_;
+    plain.clearSelection();
+    setTextCursor(plain);
+  }
+
   QTextCursor kept_selection_;
 };
 
@@ -623,7 +740,8 @@ std::span<const EventSpec> PushButton::Events() const {
 bool PushButton::Apply(std::string_view name, const PropertyValue& value) {
   auto& button = static_cast<QPushButton&>(*Widget());
   if (name == "Caption") return button.setText(ExpectText(value, name)), true;
-  if (name == "Default") return button.setDefault(Expect<bool>(value, name)), true;
+  if (name == "Default")
+    return NotNil(owner_).DefaultButton(*this, Expect<bool>(value, name)), true;
   if (name == "TabStop") {
     // A button out of the focus chain does not take the focus from the text it acts on.
     Expect<bool>(value, name);
@@ -795,7 +913,7 @@ bool Timer::Apply(std::string_view name, const PropertyValue& value) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Standard Edit commands on the focused text control
+// Standard Edit commands on a window's text control
 
 namespace detail {
 namespace {
@@ -835,9 +953,9 @@ void CarryOut(Editor& editor, EditCommand command, Clear clear) {
   }
 }
 
-// What the Edit commands need to know of the focused text control, and how to carry each out
+// What the Edit commands need to know of the window's text control, and how to carry each out
 // on it.
-struct FocusedEditor {
+struct Editor {
   bool editable = false;
   bool undo_available = false;
   bool selection = false;
@@ -861,35 +979,39 @@ struct FocusedEditor {
   }
 };
 
-std::optional<FocusedEditor> Focused() {
-  QWidget* focus = QApplication::focusWidget();
-  if (auto* field = qobject_cast<QLineEdit*>(focus)) {
-    return FocusedEditor{!field->isReadOnly(), field->isUndoAvailable(), field->hasSelectedText(),
-                         field->echoMode() == QLineEdit::Normal, [field](EditCommand command) {
-                           CarryOut(*field, command, [field] { field->del(); });
-                         }};
+std::optional<Editor> EditorOf(const Window& window) {
+  const std::shared_ptr<Control> control = window.EditControl();
+  auto* rect = dynamic_cast<RectControl*>(control.get());
+  QWidget* widget = rect ? rect->Widget() : nullptr;
+  if (!widget) return std::nullopt;
+  if (dynamic_cast<TextField*>(rect)) {
+    auto* field = static_cast<QLineEdit*>(widget);
+    return Editor{!field->isReadOnly(), field->isUndoAvailable(), field->hasSelectedText(),
+                  field->echoMode() == QLineEdit::Normal, [field](EditCommand command) {
+                    CarryOut(*field, command, [field] { field->del(); });
+                  }};
   }
-  if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
-    return FocusedEditor{!area->isReadOnly(), area->document()->isUndoAvailable(),
-                         area->textCursor().hasSelection(), true, [area](EditCommand command) {
-                           CarryOut(*area, command,
-                                    [area] { area->textCursor().removeSelectedText(); });
-                         }};
+  if (dynamic_cast<TextArea*>(rect)) {
+    auto* area = static_cast<QPlainTextEdit*>(widget);
+    return Editor{!area->isReadOnly(), area->document()->isUndoAvailable(),
+                  area->textCursor().hasSelection(), true, [area](EditCommand command) {
+                    CarryOut(*area, command, [area] { area->textCursor().removeSelectedText(); });
+                  }};
   }
   return std::nullopt;
 }
 }  // namespace
 
-std::optional<bool> StandardEditEnabled(std::string_view item_name) {
+std::optional<bool> StandardEditEnabled(const Window& window, std::string_view item_name) {
   auto command = EditCommandNamed(item_name);
   if (!command) return std::nullopt;
-  auto editor = Focused();
+  auto editor = EditorOf(window);
   return editor && editor->CanCarryOut(*command);
 }
 
-bool PerformStandardEdit(std::string_view item_name) {
+bool PerformStandardEdit(const Window& window, std::string_view item_name) {
   auto command = EditCommandNamed(item_name);
-  auto editor = Focused();
+  auto editor = EditorOf(window);
   if (!command || !editor || !editor->CanCarryOut(*command)) return false;
   editor->carry_out(*command);
   return true;

@@ -236,6 +236,8 @@ class Timer : public Control {
   bool IsArmed() const;
   // Fires now, as if the period had just run out.
   void Fire();
+  // The platform timer that counts the period, as it was last armed.
+  const QTimer& PlatformTimer() const { return *timer_; }
 
   std::string_view ClassName() const override { return "Timer"; }
   std::span<const EventSpec> Events() const override;

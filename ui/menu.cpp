@@ -88,7 +88,10 @@ std::shared_ptr<MenuItem> MenuItem::Item(std::int64_t index) const {
   return children_[static_cast<std::size_t>(index)];
 }
 
-bool MenuItem::Action() { return detail::PerformStandardEdit(name_); }
+bool MenuItem::Action() {
+  const Window* window = detail::CommandWindow();
+  return window && detail::PerformStandardEdit(*window, name_);
+}
 
 void MenuItem::Changed(bool structure) {
   MenuItem* root = this;

@@ -53,7 +53,8 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
   MenuItem* Parent() const { return parent_; }
 
   // The item's own action, offered a chosen command after the window's and the
-  // application's handlers. The standard Edit items act on the focused text control here.
+  // application's handlers. The standard Edit items act here on the text control of the window
+  // whose command it is.
   virtual bool Action();
   // The class name, as the framework tells entry kinds apart.
   virtual std::string_view ClassName() const { return "MenuItem"; }

@@ -1,9 +1,12 @@
 #include "ui/printing.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,10 +14,12 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "ui/controls.h"
 #include "ui/exceptions.h"
+#include "ui/runtime.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -36,60 +41,146 @@ void ApplySetup(QPrinter& printer, const PrinterSetup& setup) {
 // printer's own resolution, and the text is laid out for the same device it is drawn on.
 void UsePoints(QPrinter& printer) { printer.setResolution(72); }
 
+// The file of a job that writes a PDF file. It remembers a failed write, which the file itself
+// forgets at its next operation that succeeds.
+class OutputFile : public QFile {
+ public:
+  using QFile::QFile;
+  // Whether every byte so far has reached the file.
+  bool Written() {
+    if (isOpen() && !flush()) failed_ = true;
+    return !failed_;
+  }
+
+ protected:
+  qint64 writeData(const char* data, qint64 size) override {
+    const qint64 written = QFile::writeData(data, size);
+    if (written != size) failed_ = true;
+    return written;
+  }
+
+ private:
+  bool failed_ = false;
+};
+
+constexpr const char* kCannotStart = "the printer could not start the job";
+constexpr const char* kCannotWrite = "the printer could not write the job";
+
 }  // namespace
 
 struct Graphics::Job {
+  // The job's settings, as the dialog left them; it draws the job itself for a printer.
   std::unique_ptr<QPrinter> printer;
+  // A job for a PDF file draws through a writer onto a file of its own instead: the printer's
+  // own PDF output drops write errors, and a print to a full disk would pass for a good one.
+  std::unique_ptr<OutputFile> file;
+  std::unique_ptr<QPdfWriter> writer;
   QPainter painter;
+  // A failure has been raised already; ending the job does not report it again.
+  bool raised = false;
+
+  explicit Job(std::unique_ptr<QPrinter> settings) : printer(std::move(settings)) {
+    if (printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty())
+      return;
+    file = std::make_unique<OutputFile>(printer->outputFileName());
+    writer = std::make_unique<QPdfWriter>(file.get());
+    writer->setPdfVersion(QPagedPaintDevice::PdfVersion(printer->pdfVersion()));
+    writer->setPageLayout(printer->pageLayout());
+    writer->setResolution(printer->resolution());
+  }
+
+  QPagedPaintDevice& Device() {
+    if (writer) return *writer;
+    return *printer;
+  }
 
   // The painter starts with the first drawing, so that a job in which nothing was drawn
   // writes nothing.
   QPainter& Painter() {
-    if (!painter.isActive() && !painter.begin(printer.get()))
-      throw RuntimeException("the printer could not start the job");
+    if (painter.isActive()) return painter;
+    if (file) {
+      writer->setTitle(printer->docName());
+      writer->setCreator(printer->creator());
+      if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) Raise(kCannotStart);
+    }
+    if (!painter.begin(&Device())) Raise(kCannotStart);
+    CheckWritten();
     return painter;
+  }
+
+  void CheckWritten() {
+    if (file && !file->Written()) Raise(kCannotWrite);
+  }
+
+  [[noreturn]] void Raise(const char* what) {
+    raised = true;
+    throw RuntimeException(what);
+  }
+
+  // Completes the job; tells whether all of it was written.
+  bool Finish() {
+    painter.end();
+    if (!file) return true;
+    const bool written = file->Written();
+    file->close();
+    return written;
   }
 };
 
 Graphics::Graphics(std::unique_ptr<Job> job) : job_(std::move(job)) {}
 
 Graphics::~Graphics() {
-  if (job_ && job_->painter.isActive()) job_->painter.end();
+  if (!job_ || !job_->painter.isActive()) return;
+  // The job is completed as its last reference goes, where nothing can be thrown. A failure
+  // goes to the default report as the same failure raised while drawing would; while another
+  // exception is on its way, that one is reported instead.
+  if (!job_->Finish() && !job_->raised && std::uncaught_exceptions() == 0)
+    _UnhandledException(RuntimeException(kCannotWrite));
 }
 
-double Graphics::Width() const { return job_->printer->width(); }
-double Graphics::Height() const { return job_->printer->height(); }
+double Graphics::Width() const { return job_->Device().width(); }
+double Graphics::Height() const { return job_->Device().height(); }
 
 void Graphics::NextPage() {
   CheckMainThread();
   job_->Painter();
-  if (!job_->printer->newPage()) throw RuntimeException("the printer could not begin a page");
+  if (!job_->Device().newPage()) job_->Raise("the printer could not begin a page");
+  job_->CheckWritten();
 }
 
 std::shared_ptr<Graphics> PdfGraphics(const std::string& path, const PrinterSetup& setup) {
   CheckMainThread();
-  auto job = std::make_unique<Graphics::Job>();
-  job->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  job->printer->setOutputFormat(QPrinter::PdfFormat);
-  job->printer->setOutputFileName(QString::fromStdString(path));
-  ApplySetup(*job->printer, setup);
-  UsePoints(*job->printer);
-  return std::shared_ptr<Graphics>(new Graphics(std::move(job)));
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString(path));
+  ApplySetup(*printer, setup);
+  UsePoints(*printer);
+  return std::shared_ptr<Graphics>(
+      new Graphics(std::make_unique<Graphics::Job>(std::move(printer))));
 }
 
 std::shared_ptr<Graphics> OpenPrinterDialog(const PrinterSetup* setup, Window* parent) {
   CheckMainThread();
   const PrinterSetup in_force = setup ? *setup : PrinterSetup{};
-  if (PrintDialog()) return PrintDialog()(in_force);
+  // The job is named after the window it prints from: the parent, or else the active window,
+  // where the command to print was chosen. The dialog offers that name for a file, too.
+  const QWidget* from = parent ? parent->Widget() : QApplication::activeWindow();
+  const QString name = from ? from->windowTitle() : QString();
+  if (PrintDialog()) {
+    auto surface = PrintDialog()(in_force);
+    if (surface) surface->job_->printer->setDocName(name);
+    return surface;
+  }
 
-  auto job = std::make_unique<Graphics::Job>();
-  job->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  ApplySetup(*job->printer, in_force);
-  QPrintDialog dialog(job->printer.get(), parent ? parent->Widget() : nullptr);
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setDocName(name);
+  ApplySetup(*printer, in_force);
+  QPrintDialog dialog(printer.get(), parent ? parent->Widget() : nullptr);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   // The printer chosen in the dialog may have brought its own resolution.
-  UsePoints(*job->printer);
-  return std::shared_ptr<Graphics>(new Graphics(std::move(job)));
+  UsePoints(*printer);
+  return std::shared_ptr<Graphics>(
+      new Graphics(std::make_unique<Graphics::Job>(std::move(printer))));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -97,6 +188,8 @@ std::shared_ptr<Graphics> OpenPrinterDialog(const PrinterSetup* setup, Window* p
 
 struct StyledTextPrinter::Layout {
   struct Line {
+    QTextLine line;
+    QPointF origin;  // of the line's paragraph, in document coordinates
     double top, bottom;
   };
   std::unique_ptr<QTextDocument> document;
@@ -130,14 +223,12 @@ void StyledTextPrinter::DrawBlock(std::int64_t x, std::int64_t y, std::int64_t h
   painter.save();
   painter.translate(double(x), double(y) - top);
   const double width = std::max(layout_->width, layout_->document->size().width());
-  const QRectF block(0, top, width, bottom - top);
-  painter.setClipRect(block);
-  QAbstractTextDocumentLayout::PaintContext context;
-  // The layout draws every line that touches its clip; half a unit in from each edge keeps
-  // the neighbouring lines out of this block, where they would be written invisibly.
-  context.clip = block.adjusted(0, 0.5, 0, -0.5);
-  context.palette.setColor(QPalette::Text, layout_->text_color);
-  layout_->document->documentLayout()->draw(&painter, context);
+  // A line taller than the block is cut at the block's bottom.
+  painter.setClipRect(QRectF(0, top, width, bottom - top));
+  painter.setPen(layout_->text_color);
+  // Line by line, and only this block's lines: the document's own drawing adds every line of
+  // a paragraph that touches the block, and those would stand twice in the printed text.
+  for (std::size_t i = first; i < end; ++i) lines[i].line.draw(&painter, lines[i].origin);
   painter.restore();
   layout_->next = end;
 }
@@ -151,9 +242,13 @@ std::shared_ptr<StyledTextPrinter> TextArea::styledTextPrinter(Graphics& surface
   layout->text_color = area.palette().color(QPalette::Text);
   layout->document = std::make_unique<QTextDocument>();
   QTextDocument& document = *layout->document;
-  document.documentLayout()->setPaintDevice(surface.job_->printer.get());
+  document.documentLayout()->setPaintDevice(&surface.job_->Device());
   document.setDocumentMargin(0);
-  document.setDefaultFont(area.font());
+  // Letters that the font would join into one glyph ("fi", "ff") stay single letters, so
+  // that the printed words can be searched and copied as the text spells them.
+  QFont font = area.font();
+  font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+  document.setDefaultFont(font);
   QTextOption option = document.defaultTextOption();
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   document.setDefaultTextOption(option);
@@ -166,10 +261,11 @@ std::shared_ptr<StyledTextPrinter> TextArea::styledTextPrinter(Graphics& surface
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const QTextLayout* text = block.layout();
     if (!text) continue;
-    const double origin = text->position().y();
+    const QPointF origin = text->position();
     for (int i = 0; i < text->lineCount(); ++i) {
       const QTextLine line = text->lineAt(i);
-      layout->lines.push_back({origin + line.y(), origin + line.y() + line.height()});
+      const double top = origin.y() + line.y();
+      layout->lines.push_back({line, origin, top, top + line.height()});
     }
   }
   // Empty lines at the end print nothing: no block, and no page, is begun for them.

@@ -20,7 +20,9 @@ struct PrinterSetup {
 };
 
 // The page surface of one print job. It draws in points, with its origin at the top-left
-// corner of the printable area. The job is completed when the last reference goes.
+// corner of the printable area. The job is completed when the last reference goes; output
+// that cannot be written raises RuntimeException while drawing, or, found only as the job is
+// completed, goes to the default report of unhandled exceptions.
 class Graphics : public std::enable_shared_from_this<Graphics> {
  public:
   ~Graphics();
@@ -44,8 +46,9 @@ class Graphics : public std::enable_shared_from_this<Graphics> {
 };
 
 // Shows the print dialog (which also offers printing to a PDF file) for the setup, or the
-// default one when there is none, over the parent window, if any. Returns the page surface
-// of the job the user confirmed, or nil when the user cancelled.
+// default one when there is none, over the parent window, if any. The job is named after the
+// parent's title, or with no parent after the active window's. Returns the page surface of the
+// job the user confirmed, or nil when the user cancelled.
 std::shared_ptr<Graphics> OpenPrinterDialog(const PrinterSetup* setup = nullptr,
                                             Window* parent = nullptr);
 

@@ -28,21 +28,20 @@ struct Runtime {
   std::function<int()> loop_substitute;
 };
 
+// Never destroyed: when the platform ends the process itself (the display went away), exit
+// runs after Qt has torn down its own state, and the application instance cannot go then.
+// The normal path releases it in RuntimeExit.
 Runtime& State() {
-  static Runtime runtime;
-  return runtime;
+  static auto* runtime = new Runtime;
+  return *runtime;
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // Without a display Qt ends the process with an abort and a core file; say plainly what is
 // missing instead.
-void RequireGraphicalSession(int argc, char** argv) {
+void RequireGraphicalSession(const char* program) {
   if (std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
     return;
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
-      return;
-  const char* program = argc > 0 ? argv[0] : "this program";
   std::fprintf(stderr,
                "%s is a desktop program and needs a graphical session (no DISPLAY is set).\n"
                "Without one, xvfb-run (Debian package xvfb) provides a virtual display:\n"
@@ -51,7 +50,7 @@ void RequireGraphicalSession(int argc, char** argv) {
   std::exit(EXIT_FAILURE);
 }
 #else
-void RequireGraphicalSession(int, char**) {}
+void RequireGraphicalSession(const char*) {}
 #endif
 
 // The class tables of the framework's own base classes, which implement none of the events
@@ -71,10 +70,13 @@ void RuntimeInit(int argc, char** argv) {
   runtime.loop_result.reset();
   seams::ClearQuitCode();
   if (!QCoreApplication::instance()) {
-    RequireGraphicalSession(argc, argv);
-    runtime.argc = argc;
-    runtime.argv.assign(argv, argv + argc);
-    runtime.argv.push_back(nullptr);
+    // Qt sees the program's name alone: its own options (-platform, -style, -stylesheet,
+    // -reverse, -qwindowtitle and the rest) would restyle, mirror or retitle the program, or
+    // make it read a file. The environment keeps its usual effect.
+    char* program = argc > 0 ? argv[0] : nullptr;
+    RequireGraphicalSession(program ? program : "this program");
+    runtime.argc = program ? 1 : 0;
+    runtime.argv = {program, nullptr};
     runtime.application = std::make_unique<QApplication>(runtime.argc, runtime.argv.data());
   }
   // With no window left open the program could never be reached again: it ends, with 0.

@@ -10,9 +10,10 @@
 
 namespace ui {
 
-// Creates the platform's application instance, once per process, from the arguments as main
-// received them. The platform takes its own options (such as -platform); the program's
-// arguments have no effect. Where the test harness already made an instance, it is reused.
+// Creates the platform's application instance, once per process, given the arguments as main
+// received them. Arguments have no effect: the platform sees only the program's name, so it
+// takes none of its own options (such as -platform or -stylesheet); its environment variables
+// work as usual. Where the test harness already made an instance, it is reused.
 // Without a graphical session the process ends here with a message that says so.
 void RuntimeInit(int argc, char** argv);
 

@@ -2,6 +2,7 @@
 add_library(dolvane_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exceptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filetype.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keys.cpp

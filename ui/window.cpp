@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <map>
@@ -27,9 +28,17 @@ using detail::Expect;
 
 namespace {
 
+// Never destroyed: when the platform ends the process itself (the display went away), exit
+// runs after Qt has torn down its own state, and the windows' widgets cannot go then.
 std::vector<std::shared_ptr<Window>>& OpenList() {
-  static std::vector<std::shared_ptr<Window>> windows;
-  return windows;
+  static auto* windows = new std::vector<std::shared_ptr<Window>>;
+  return *windows;
+}
+
+// The window whose chosen menu command is being carried out, while it is.
+const Window*& CommandWindowSlot() {
+  static const Window* window = nullptr;
+  return window;
 }
 
 // The window properties a stream may set, with the type of each.
@@ -171,6 +180,10 @@ void Window::Constructor() {
   InstallShortcutFilter();
   widget_ = new WindowWidget(this);
   widget_->setAttribute(Qt::WA_DeleteOnClose, false);
+  std::weak_ptr<Window> self = weak_from_this();
+  QObject::connect(qApp, &QApplication::focusChanged, widget_, [self](QWidget*, QWidget* now) {
+    if (auto window = self.lock()) window->FollowFocus(now);
+  });
   auto* content = new ContentArea;
   content->on_resize = [this] { ApplyGeometry(); };
   content_ = content;
@@ -258,20 +271,63 @@ void Window::Constructor() {
       // A resizable window keeps the size given above; adjustSize would shrink it to its
       // size hint. A fixed-size window takes its size from the layout's constraint.
       if (!flag("Resizeable", true)) widget_->adjustSize();
-      if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), widget_->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        widget_->move(frame.topLeft());
-      }
+      if (QScreen* screen = QGuiApplication::primaryScreen())
+        widget_->move(DefaultPlace(screen->availableGeometry()));
     }
     placed_ = true;
     widget_->show();
   }
 }
 
+QPoint Window::DefaultPlace(const QRect& screen) const {
+  // The program's other visible windows, frames included. The frame the window manager will
+  // draw around this window is taken to be the one it draws around them.
+  std::vector<QRect> others;
+  QMargins frame;
+  for (const auto& open : OpenList()) {
+    const QWidget* other = open->Widget();
+    if (open.get() == this || !other || !other->isVisible() || other->isMinimized()) continue;
+    const QRect outer = other->frameGeometry(), inner = other->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    others.push_back(outer);
+  }
+  // Centred on the screen; the position is that of the frame's top-left corner.
+  QRect placed(QPoint(), widget_->size());
+  placed.moveCenter(screen.center());
+  placed.setSize(widget_->size().grownBy(frame));
+
+  // Centred wholly inside another window, it would be lost behind that window as soon as the
+  // other came forward.
+  for (const QRect& other : others) {
+    if (!other.contains(placed)) continue;
+    const int width = placed.width();
+    const int top = std::max(other.top(), screen.top());
+    if (other.right() + width <= screen.right()) {
+      placed.moveTopLeft({other.right() + 1, top});
+    } else if (other.left() - width >= screen.left()) {
+      placed.moveTopLeft({other.left() - width, top});
+    } else {
+      // No room on either side: as far to the roomier side as the screen allows, so that it
+      // stands out on that side and the window beneath shows on the other.
+      const bool right = screen.right() - other.right() >= other.left() - screen.left();
+      placed.moveTopLeft({right ? screen.right() + 1 - width : screen.left(), top});
+      // Beneath a window as wide as the screen it steps down below that window's title bar.
+      constexpr int kStep = 32;
+      if (other.contains(placed)) placed.translate(0, std::max(kStep, frame.top()));
+    }
+    break;
+  }
+  return placed.topLeft();
+}
+
 void Window::Show() {
   CheckMainThread();
   if (!widget_) return;
+  // A minimised window comes back first; one hidden while minimised would otherwise be shown
+  // minimised again.
+  if (widget_->isMinimized())
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
   widget_->show();
   widget_->raise();
   widget_->activateWindow();
@@ -454,7 +510,7 @@ void Window::RunEnablingCycle() {
       app->Event_EnableMenuItems();
     for (std::string_view name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"}) {
       auto item = menu_bar_->_Lookup(name);
-      auto enabled = detail::StandardEditEnabled(name);
+      auto enabled = detail::StandardEditEnabled(*this, name);
       if (item && enabled) item->Enabled(*enabled);
     }
   });
@@ -463,6 +519,11 @@ void Window::RunEnablingCycle() {
 void Window::ChooseMenuItem(MenuItem& item) {
   auto keep_window = shared_from_this();
   auto keep_item = item.shared_from_this();
+  const Window* outer = std::exchange(CommandWindowSlot(), this);
+  struct Restore {
+    const Window* outer;
+    ~Restore() { CommandWindowSlot() = outer; }
+  } restore{outer};
   RunHandler([&] {
     if (!item.Enabled()) return;
     const std::string name = item.Name();
@@ -472,6 +533,47 @@ void Window::ChooseMenuItem(MenuItem& item) {
     if (auto app = _GetAppObject(); app && app->OfferMenuCommand(name)) return;
     item.Action();
   });
+}
+
+void Window::DefaultButton(PushButton& button, bool is_default) {
+  CheckMainThread();
+  const std::shared_ptr<Control> current = default_button_.lock();
+  if (is_default) {
+    if (current && current.get() != &button)
+      if (auto* drawn = qobject_cast<QPushButton*>(static_cast<PushButton&>(*current).Widget()))
+        drawn->setDefault(false);
+    default_button_ = button.weak_from_this();
+  } else if (current.get() == &button) {
+    default_button_.reset();
+  }
+  if (auto* widget = qobject_cast<QPushButton*>(button.Widget())) widget->setDefault(is_default);
+}
+
+void Window::PressDefaultButton() {
+  CheckMainThread();
+  auto button = std::static_pointer_cast<PushButton>(default_button_.lock());
+  // As a click would: a hidden or disabled button is not pressed.
+  if (button && button->Widget() && button->Widget()->isVisible()) button->Push();
+}
+
+std::shared_ptr<Control> Window::EditControl() const {
+  if (!widget_) return nullptr;
+  if (auto focused = ControlOf(widget_->focusWidget())) return focused;
+  return last_focus_.lock();
+}
+
+void Window::FollowFocus(QWidget* now) {
+  if (auto control = ControlOf(now)) last_focus_ = control;
+}
+
+std::shared_ptr<Control> Window::ControlOf(const QWidget* widget) const {
+  if (!widget || !content_ || !content_->isAncestorOf(widget)) return nullptr;
+  for (const auto& [name, control] : controls_) {
+    auto* rect = dynamic_cast<RectControl*>(control.get());
+    QWidget* own = rect ? rect->Widget() : nullptr;
+    if (own && (own == widget || own->isAncestorOf(widget))) return control;
+  }
+  return nullptr;
 }
 
 void Window::WidgetActivated() {
@@ -524,6 +626,8 @@ std::shared_ptr<Window> _GetImplicitWindow(std::string_view class_name) {
 }
 
 std::vector<std::shared_ptr<Window>> OpenWindows() { return OpenList(); }
+
+const Window* detail::CommandWindow() { return CommandWindowSlot(); }
 
 void _ReleaseOpenWindows() {
   CheckMainThread();

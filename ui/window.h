@@ -15,6 +15,8 @@
 #include "ui/menu.h"
 #include "ui/properties.h"
 
+class QPoint;
+class QRect;
 class QWidget;
 
 namespace ui {
@@ -22,6 +24,7 @@ namespace ui {
 class Control;
 class MenuBar;
 class MenuItem;
+class PushButton;
 class WindowWidget;
 
 class Window : public PropertyTarget, public std::enable_shared_from_this<Window> {
@@ -49,7 +52,8 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   virtual bool Event_KeyDown(std::string_view key) { return (void)key, false; }
   virtual bool Event_MouseDown(std::int64_t x, std::int64_t y) { return (void)x, (void)y, false; }
 
-  // Shows the window, raises it and asks for it to become the active window.
+  // Shows the window, raises it and asks for it to become the active window; a minimised
+  // window is first taken back to its normal state.
   void Show();
   void Hide();
   // Closes the window: its Close event runs, and it is no longer open.
@@ -92,16 +96,33 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   // Framework internals: the menu cycle and command dispatch.
   void RunEnablingCycle();
   void ChooseMenuItem(MenuItem& item);
+  // The control that the standard Edit commands of this window look at and act on: the one with
+  // the keyboard focus in the window or, while the menu bar or a menu has it, the one that had
+  // it last. Nil when no control has had it.
+  std::shared_ptr<Control> EditControl() const;
+
+  // Framework internals: the default button. A window has at most one, the last button whose
+  // stream made it default; only that one is drawn as default, and Return or Enter in a text
+  // field of the window presses it.
+  void DefaultButton(PushButton& button, bool is_default);
+  void PressDefaultButton();
 
  private:
   friend class WindowWidget;
   void ApplyGeometry();
+  // Where the window goes when its stream leaves the place to the framework (DefaultLocation 0):
+  // centred on the screen, unless it would then lie wholly inside another visible window of
+  // the program; then beside that window, where the screen has room.
+  QPoint DefaultPlace(const QRect& screen) const;
   void RenderMenuBar();
   void FollowMenuChange(MenuItem& item, bool structure);
   void WidgetActivated();
   void WidgetClosed();
   bool WidgetKeyDown(std::string_view key);
   bool WidgetMouseDown(std::int64_t x, std::int64_t y);
+  void FollowFocus(QWidget* now);
+  // The control whose widget is, or holds, that widget; nil for any other widget.
+  std::shared_ptr<Control> ControlOf(const QWidget* widget) const;
 
   std::string class_name_;
   WindowWidget* widget_ = nullptr;  // owned by Qt; deleted when the window closes
@@ -111,9 +132,11 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   bool placed_ = false;
   std::map<std::string, PropertyValue, std::less<>> applied_;
   std::vector<std::pair<std::string, std::shared_ptr<Control>>> controls_;
+  std::weak_ptr<Control> last_focus_;
   std::map<std::string, std::function<bool()>, std::less<>> menu_handlers_;
   std::shared_ptr<ui::MenuBar> menu_bar_;
   int menu_listener_ = 0;
+  std::weak_ptr<Control> default_button_;
   struct MenuRender;
   std::unique_ptr<MenuRender> menu_render_;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,6 +99,12 @@ bool ChooseMenuItem(const ui::Window& window, const QString& name) {
   if (!MenuItemEnabled(window, name)) return false;
   FindMenuAction(window, name)->trigger();
   return true;
+}
+
+void CommitText(QWidget* widget, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(widget, &event);
 }
 
 }  // namespace testing_support

@@ -57,5 +57,8 @@ bool ChooseMenuItem(const ui::Window& window, const QString& name);
 // Runs the enabling cycle as opening the entry's menu does, and tells whether the entry is
 // enabled then.
 bool MenuItemEnabled(const ui::Window& window, const QString& name);
+// Commits text to the widget as an input method does at the end of a dead-key or compose
+// sequence, or when an IME's candidate is chosen.
+void CommitText(QWidget* widget, const QString& text);
 
 }  // namespace testing_support

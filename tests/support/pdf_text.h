@@ -1,12 +1,13 @@
 #pragma once
-// Reading back a printed PDF file with poppler's command-line tools: the number of pages and
-// the text that each page holds, as a reader of the file would find it.
+// Reading back a printed PDF file with poppler's command-line tools: the number of pages, the
+// text that each page holds, its words and its title, as a reader of the file would find them.
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 namespace testing_support {
 
@@ -18,6 +19,24 @@ inline std::optional<QString> RunPoppler(const QString& tool, const QStringList&
       process.exitCode() != 0)
     return std::nullopt;
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of a text in order, one blank between them: line breaks and wrapping left out.
+inline std::string Words(const QString& text) {
+  return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).join(' ').toStdString();
+}
+
+// Every word that a reader of the PDF file finds on all its pages, in order, one blank
+// between them.
+inline std::string PdfWords(const QString& path) {
+  return Words(RunPoppler("pdftotext", {path, "-"}).value_or(QString()));
+}
+
+// The document title that the PDF file carries; empty when it has none.
+inline std::string PdfTitle(const QString& path) {
+  for (const QString& line : RunPoppler("pdfinfo", {path}).value_or(QString()).split('\n'))
+    if (line.startsWith("Title:")) return line.mid(6).trimmed().toStdString();
+  return {};
 }
 
 // The number of pages of the PDF file, or 0 if it is no readable PDF.
