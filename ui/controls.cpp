@@ -563,6 +563,8 @@ class TextArea::Widget : public QPlainTextEdit {
       insertPlainText(text);
       edit.endEditBlock();
     });
+    // Scrolled to the cursor once the bar has settled, so that the lines then in view are laid
+    // out once.
     ensureCursorVisible();
   }
   void inputMethodEvent(QInputMethodEvent* event) override {
