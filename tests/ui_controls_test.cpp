@@ -321,6 +321,24 @@ TEST_P(AreaFillTest, TheViewNarrowsBeforeTheTextComesIn) {
   EXPECT_FALSE(widget.verticalScrollBar()->isVisible());
 }
 
+// After a paste the cursor, behind the pasted text, is in view, also when the text brings up
+// both scroll bars.
+TEST_F(ControlsTest, PasteEndsWithTheCursorInView) {
+  auto& area = Control<ui::TextArea>("Area");
+  Apply(area, {{"HasVerticalScrollbar", true}, {"HasHorizontalScrollbar", true}});
+  QPlainTextEdit& widget = AreaWidget("Area");
+  std::string rows;
+  for (int row = 0; row < 100; ++row)
+    rows += std::string(100, '7') + "\t" + std::to_string(row) + "\r";
+  Paste(widget, QString::fromStdString(rows));
+  ProcessEvents();
+  ASSERT_TRUE(widget.verticalScrollBar()->isVisible());
+  ASSERT_TRUE(widget.horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(widget.viewport()->rect().contains(widget.cursorRect()))
+      << "cursor at " << widget.cursorRect().y() << ", view " << widget.viewport()->height()
+      << " high";
+}
+
 const FillCase kFillCases[] = {
     {"Paste",
      [](ui::TextArea&, QPlainTextEdit& widget, const std::string& text) {
