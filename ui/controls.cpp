@@ -98,14 +98,23 @@ QString PlainTextOf(const QTextCursor& selection) {
   return text;
 }
 
-// Runs an edit that may make an area's text taller than its view. The vertical scroll bar that
-// comes up then narrows the view, and for the new width Qt gives every line of the document a
-// layout object of its own: hundreds of bytes and about a microsecond each, gigabytes and
-// seconds for millions of lines. Brought up before the edit, the bar narrows the view while the
-// document is as small as it was; after the edit it stays up if the text needs it.
-template <class Edit>
-void EditBeneathScrollBar(QPlainTextEdit& area, const Edit& edit) {
-  const bool raise = area.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+// Runs an edit that puts `text` into an area and may make the area's text taller than its
+// view. The vertical scroll bar that comes up then narrows the view, and for the new width Qt
+// gives every line of the document a layout object of its own: hundreds of bytes and about a
+// microsecond each, gigabytes and seconds for millions of lines. For a text with more lines
+// than the view shows, the bar comes up before the edit, while the document is as small as it
+// was, and after the edit it stays up if the text needs it. A text with fewer lines leaves the
+// bar alone: bringing it up and down again would lay a long line out twice more.
+template <class Text, class Edit>
+void EditBeneathScrollBar(QPlainTextEdit& area, const Text& text, const Edit& edit) {
+  int lines = area.viewport()->height() / std::max(1, area.fontMetrics().lineSpacing()) + 1;
+  bool tall = false;
+  for (auto c : text)
+    if ((c == u'\r' || c == u'\n') && --lines < 0) {
+      tall = true;
+      break;
+    }
+  const bool raise = tall && area.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
                      !area.verticalScrollBar()->isVisible();
   if (raise) area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit();
@@ -557,7 +566,7 @@ class TextArea::Widget : public QPlainTextEdit {
     if (limit > 0) text = FirstCharacters(text, Room()).toString();
     if (text.isEmpty()) return;
     // One undo step of its own, as Qt's paste makes it: never merged with the typing before.
-    EditBeneathScrollBar(*this, [&] {
+    EditBeneathScrollBar(*this, text, [&] {
       QTextCursor edit = textCursor();
       edit.beginEditBlock();
       insertPlainText(text);
@@ -649,13 +658,13 @@ std::string TextArea::Text() const {
 void TextArea::Text(std::string_view text) {
   CheckMainThread();
   auto& area = static_cast<QPlainTextEdit&>(NotNil(RectControl::Widget(), "TextArea"));
-  EditBeneathScrollBar(area, [&] { area.setPlainText(NormalizeLineEnds(text)); });
+  EditBeneathScrollBar(area, text, [&] { area.setPlainText(NormalizeLineEnds(text)); });
 }
 
 void TextArea::AppendText(std::string_view text) {
   CheckMainThread();
   auto& area = static_cast<QPlainTextEdit&>(NotNil(RectControl::Widget(), "TextArea"));
-  EditBeneathScrollBar(area, [&] {
+  EditBeneathScrollBar(area, text, [&] {
     QTextCursor cursor(area.document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(NormalizeLineEnds(text));
