@@ -313,12 +313,15 @@ TEST_P(AreaFillTest, TheViewNarrowsBeforeTheTextComesIn) {
   EXPECT_EQ(lines_at_narrowing, std::vector<int>{1});
   EXPECT_EQ(widget.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
-  // A text that fits leaves the bar down, as before.
+  // A text that fits leaves the bar down and the view as wide as it was: narrowing it and
+  // widening it again would lay a long line out twice more.
   area.Text("");
   ProcessEvents();
-  GetParam().fill(area, widget, "1\t2");
+  lines_at_narrowing.clear();
+  GetParam().fill(area, widget, std::string(5000, '7'));
   ProcessEvents();
   EXPECT_FALSE(widget.verticalScrollBar()->isVisible());
+  EXPECT_EQ(lines_at_narrowing, std::vector<int>{});
 }
 
 // After a paste the cursor, behind the pasted text, is in view, also when the text brings up
