@@ -7,13 +7,8 @@
 set -uo pipefail
 exe=${1:?usage: display_lost_test.sh <dolvane executable>}
 source "$(dirname "$0")/support/program_windows.sh"
-
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing; tools/deps test installs it (Debian packages xvfb, xdotool)."
-    exit 77
-  fi
-done
+source "$(dirname "$0")/support/require_tools.sh"
+require_tools Xvfb xdotool
 
 work=$(mktemp -d)
 pid=

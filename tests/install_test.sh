@@ -83,13 +83,9 @@ fi
 build=${1:?usage: install_test.sh <build folder> <application id>}
 id=${2:?usage: install_test.sh <build folder> <application id>}
 
-for tool in desktop-file-validate appstreamcli identify convert compare import xprop xvfb-run \
-  xauth xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing; tools/deps test installs it."
-    exit 77
-  fi
-done
+source "$(dirname "$0")/support/require_tools.sh"
+require_tools desktop-file-validate appstreamcli identify convert compare import xprop xvfb-run xauth \
+  xdotool
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT

@@ -9,13 +9,8 @@ set -uo pipefail
 exe=${1:?usage: smoke_test.sh <dolvane executable> [<check command>...]}
 check=("${@:2}")
 source "$(dirname "$0")/support/program_windows.sh"
-
-for tool in xvfb-run xauth xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing; tools/deps test installs it (Debian packages xvfb, xauth, xdotool)."
-    exit 77
-  fi
-done
+source "$(dirname "$0")/support/require_tools.sh"
+require_tools xvfb-run xauth xdotool
 
 if [ -z "${DOLVANE_SMOKE_DISPLAY:-}" ]; then
   exec env DOLVANE_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"

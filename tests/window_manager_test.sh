@@ -6,12 +6,8 @@
 set -uo pipefail
 [ $# -ge 1 ] || { echo "usage: window_manager_test.sh <test program> [arguments]" >&2; exit 2; }
 
-for tool in xvfb-run xauth openbox; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing; tools/deps test installs it (Debian packages xvfb, xauth, openbox)."
-    exit 77
-  fi
-done
+source "$(dirname "$0")/support/require_tools.sh"
+require_tools xvfb-run xauth openbox
 
 if [ -z "${DOLVANE_WM_DISPLAY:-}" ]; then
   exec env DOLVANE_WM_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
