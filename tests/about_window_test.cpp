@@ -229,6 +229,32 @@ TEST_P(AboutCommandTest, BuildsANewAboutWindowWhenItWasClosed) {
   EXPECT_TRUE(rebuilt->Timer1()->IsArmed());
 }
 
+// The user closes an About window that an About command brought, before its timer fired. The
+// timer still fires: the main window is shown already, and it stays in front.
+TEST_P(AboutCommandTest, AboutWindowClosedBeforeItsTimerFiresLeavesTheMainWindowInFront) {
+  about->Timer1()->Fire();
+  ProcessEvents();
+  const auto main = OpenMain();
+  ASSERT_TRUE(main);
+  about->Close();
+  GetParam().choose(*main);
+  ProcessEvents();
+  std::weak_ptr<dolvane::AboutWnd> brought = OpenAbout();
+  const auto timer = ui::NotNil(brought.lock()).Timer1();
+  timer->Period(20);  // counted from now, a moment rather than the four seconds
+
+  brought.lock()->Widget()->close();
+  ProcessEvents();
+  ASSERT_TRUE(timer->IsArmed());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !timer->IsArmed(); }, 5000)) << "it never fired";
+  ProcessEvents();
+  EXPECT_TRUE(brought.expired()) << "kept after its timer fired";
+  EXPECT_TRUE(main->IsVisible());
+  EXPECT_EQ(QApplication::activeWindow(), main->Widget());
+  EXPECT_FALSE(ui::NotNil(OpenAbout()).IsVisible());
+  EXPECT_TRUE(messages.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, AboutCommandTest, ::testing::ValuesIn(kAboutCommands),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -257,8 +283,8 @@ TEST_F(AboutWindowTest, ClosedAboutWindowIsRebuiltAndHiddenWhenTheMainWindowActi
   about->Close();
   ProcessEvents();
   ASSERT_FALSE(OpenAbout());
-  // Closing the window stops its timer, so it never hands over again.
-  EXPECT_FALSE(first_timer->IsArmed());
+  // Closing the window leaves its pending timer to fire, as if the window were open.
+  EXPECT_TRUE(first_timer->IsArmed());
 
   // Another window takes the focus, then the user brings the main window back.
   QWidget other;

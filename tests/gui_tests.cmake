@@ -43,6 +43,9 @@ dolvane_add_test(description_window_test SOURCES description_window_test.cpp
 # The About window, start-up and the file types, through the program's own start-up.
 dolvane_add_test(about_window_test SOURCES about_window_test.cpp
   LIBS dolvane_program dolvane_gui_test_support)
+# Each window's widgets after the window is closed and let go, before they are deleted.
+dolvane_add_test(closed_window_test SOURCES closed_window_test.cpp
+  LIBS dolvane_program dolvane_gui_test_support)
 dolvane_add_test(startup_test SOURCES startup_test.cpp
   LIBS dolvane_program dolvane_gui_test_support)
 dolvane_add_test(filetypes_test SOURCES filetypes_test.cpp LIBS dolvane_program GTest::gtest_main)

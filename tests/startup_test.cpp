@@ -18,9 +18,10 @@
 #include "app/HandleAboutMenu.h"
 #include "app/Module1.h"
 #include "resources/texts.h"
-#include "tests/support/program_fixture.h"
 #include "tests/support/filetype_printer.h"
+#include "tests/support/program_fixture.h"
 #include "ui/application.h"
+#include "ui/controls.h"
 #include "ui/filetype.h"
 #include "windows/main/Menu.h"
 
@@ -172,20 +173,36 @@ TEST_F(ProgramTest, ClosingTheMainWindowEndsTheLoopWithStatusZero) {
   EXPECT_TRUE(ui::OpenWindows().empty());
 }
 
-// Its timer stops with it, so nothing would ever show a window again: the program ends, as it
-// does when the last window of a desktop program is closed.
-TEST_F(ProgramTest, ClosingTheAboutWindowBeforeTheHandOverEndsTheProgram) {
+// A user who closes the splash screen expects the program to go on: the closed window's timer
+// still hands over to the main window, and the program ends only when the user closes that.
+TEST_F(ProgramTest, ClosingTheAboutWindowBeforeTheHandOverStillBringsTheMainWindow) {
   ui::seams::SetEventLoop({});
-  QTimer::singleShot(0, [this] { ui::NotNil(OpenAbout()).Widget()->close(); });
+  std::weak_ptr<ui::Window> closed;
+  QTimer::singleShot(0, [&] {
+    const auto about = OpenAbout();
+    ASSERT_TRUE(about);
+    closed = about;
+    // Counted from now, a moment rather than the four seconds.
+    about->Timer1()->Period(50);
+    about->Widget()->close();
+  });
+  // Once the main window is up the loop ends with 7, which the program never gives itself.
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [this] {
+    if (auto main = OpenMain(); main && main->IsVisible()) QCoreApplication::exit(7);
+  });
+  watch.start(10);
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(98); });
   guard.start(20000);
   StartProgram();
+  ProcessEvents();
 
-  EXPECT_FALSE(OpenMain());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(closed.expired()) << "the closed About window is kept after its timer fired";
   ui::RuntimePerformFinalizers();
-  EXPECT_EQ(ui::RuntimeExit(), 0);
+  EXPECT_EQ(ui::RuntimeExit(), 7);
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTimer>
 #include <cctype>
 #include <functional>
 #include <initializer_list>
@@ -508,14 +513,16 @@ TEST_F(ControlsTest, MaximumCharactersAllowedLimitsTypedAndPastedTextInAnArea) {
 }
 
 // Limits count characters, not UTF-16 units: an emoji is one character, and no route leaves
-// half of one behind.
-enum class Route { kTyped, kPasted, kCommitted, kSet };
+// half of one behind. What the user puts in is cut before it goes in, so that one undo takes it
+// out again, as it does any paste.
+enum class Route { kTyped, kPasted, kPastedFromTheContextMenu, kDropped, kCommitted, kSet };
 
 struct LimitCase {
   const char* reason;
   const char* control;  // "Field" or "Area"
   std::int64_t limit;
   std::string_view before;  // already there, the cursor at its end
+  bool selected;            // whether it is selected
   Route route;
   std::string_view input;
   std::string_view after;
@@ -536,13 +543,44 @@ class CharacterLimitTest : public ControlsTest, public testing::WithParamInterfa
   }
 };
 
-TEST_P(CharacterLimitTest, KeepsWholeCharactersUpToTheLimit) {
+// Chooses Paste in the context menu that a right click on the widget opens.
+void PasteFromTheContextMenu(QWidget& widget, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), widget.mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(&widget, &click);
+  QMenu* menu = nullptr;
+  for (QWidget* shown : QApplication::topLevelWidgets())
+    if (shown->isVisible() && qobject_cast<QMenu*>(shown)) menu = static_cast<QMenu*>(shown);
+  ASSERT_TRUE(menu) << "no context menu";
+  QAction* paste = nullptr;
+  for (QAction* entry : menu->actions())
+    if (entry->text().startsWith(QLineEdit::tr("&Paste"))) paste = entry;
+  ASSERT_TRUE(paste) << "no Paste in the context menu";
+  menu->close();
+  paste->trigger();
+}
+
+// Drops the text, dragged from another program, at the end of the widget's text.
+void DropAtTheEnd(QWidget& widget, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPointF end(widget.width() - 4, widget.height() / 2);
+  for (auto type : {QEvent::DragEnter, QEvent::DragMove}) {
+    QDragMoveEvent drag(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier, type);
+    QApplication::sendEvent(&widget, &drag);
+  }
+  QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &drop);
+}
+
+TEST_P(CharacterLimitTest, KeepsWholeCharactersUpToTheLimitAndOneUndoTakesTheInputOut) {
   const LimitCase& row = GetParam();
   Apply(*window->_ControlByName(row.control), {{"MaximumCharactersAllowed", row.limit}});
   SetText(row.before);
   QWidget* widget = FindControl(*window, row.control);
   widget->setFocus();
   QTest::keyClick(widget, Qt::Key_End, Qt::ControlModifier);
+  if (row.selected) QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
   const QString input = QString::fromStdString(std::string(row.input));
   switch (row.route) {
     case Route::kTyped:
@@ -553,6 +591,12 @@ TEST_P(CharacterLimitTest, KeepsWholeCharactersUpToTheLimit) {
     case Route::kPasted:
       Paste(*widget, input);
       break;
+    case Route::kPastedFromTheContextMenu:
+      PasteFromTheContextMenu(*widget, input);
+      break;
+    case Route::kDropped:
+      DropAtTheEnd(*widget, input);
+      break;
     case Route::kCommitted:
       CommitText(widget, input);
       break;
@@ -561,25 +605,52 @@ TEST_P(CharacterLimitTest, KeepsWholeCharactersUpToTheLimit) {
       break;
   }
   EXPECT_EQ(Text(), row.after);
+  if (row.route == Route::kSet) return;
+  QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text(), row.before) << "after one undo";
 }
 
 const LimitCase kLimitCases[] = {
-    {"FieldPastedDigitAndEmoji", "Field", 2, "", Route::kPasted, "1😀", "1😀"},
-    {"FieldPastedThreeEmoji", "Field", 2, "", Route::kPasted, "😀😀😀", "😀😀"},
-    {"FieldPastedPastTheLimitInsideAnEmoji", "Field", 2, "", Route::kPasted, "1😀😀", "1😀"},
-    {"FieldPastedAfterText", "Field", 4, "12", Route::kPasted, "😀345", "12😀3"},
-    {"FieldTypedEmoji", "Field", 2, "1", Route::kTyped, "😀", "1😀"},
-    {"FieldTypedIntoAFullField", "Field", 2, "1😀", Route::kTyped, "3", "1😀"},
-    {"FieldCommittedTwoEmoji", "Field", 2, "1", Route::kCommitted, "😀😀", "1😀"},
-    {"FieldSetText", "Field", 2, "", Route::kSet, "😀😀😀", "😀😀"},
-    {"AreaPasted", "Area", 2, "", Route::kPasted, "a😀b", "a😀"},
-    {"AreaTypedEmoji", "Area", 2, "😀", Route::kTyped, "😀", "😀😀"},
-    {"AreaTypedIntoAFullArea", "Area", 2, "😀😀", Route::kTyped, "x", "😀😀"},
-    {"AreaCommitted", "Area", 2, "", Route::kCommitted, "😀😀😀", "😀😀"},
+    {"FieldPastedDigitAndEmoji", "Field", 2, "", false, Route::kPasted, "1😀", "1😀"},
+    {"FieldPastedThreeEmoji", "Field", 2, "", false, Route::kPasted, "😀😀😀", "😀😀"},
+    {"FieldPastedPastTheLimitInsideAnEmoji", "Field", 2, "", false, Route::kPasted, "1😀😀", "1😀"},
+    {"FieldPastedAfterText", "Field", 4, "12", false, Route::kPasted, "😀345", "12😀3"},
+    {"FieldPastedOverASelection", "Field", 2, "7", true, Route::kPasted, "123456", "12"},
+    {"FieldPastedLinesKeepsTheFirst", "Field", 9, "1", false, Route::kPasted, "23\r45", "123"},
+    {"FieldPastedFromTheContextMenu", "Field", 2, "7", true, Route::kPastedFromTheContextMenu,
+     "123456", "12"},
+    {"FieldDropped", "Field", 3, "1", false, Route::kDropped, "2😀45", "12😀"},
+    {"FieldTypedEmoji", "Field", 2, "1", false, Route::kTyped, "😀", "1😀"},
+    {"FieldTypedIntoAFullField", "Field", 2, "1😀", false, Route::kTyped, "3", "1😀"},
+    {"FieldCommittedTwoEmoji", "Field", 2, "1", false, Route::kCommitted, "😀😀", "1😀"},
+    {"FieldCommittedOverASelection", "Field", 2, "7", true, Route::kCommitted, "123", "12"},
+    {"FieldSetText", "Field", 2, "", false, Route::kSet, "😀😀😀", "😀😀"},
+    {"AreaPasted", "Area", 2, "", false, Route::kPasted, "a😀b", "a😀"},
+    {"AreaTypedEmoji", "Area", 2, "😀", false, Route::kTyped, "😀", "😀😀"},
+    {"AreaTypedIntoAFullArea", "Area", 2, "😀😀", false, Route::kTyped, "x", "😀😀"},
+    {"AreaCommitted", "Area", 2, "", false, Route::kCommitted, "😀😀😀", "😀😀"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CharacterLimitTest, testing::ValuesIn(kLimitCases),
                          [](const auto& info) { return std::string(info.param.reason); });
+
+// The field pastes its own way, to cut what does not fit before it goes in; its undo steps are
+// still those of Qt's paste: the typing before, the paste and the typing after are one each.
+TEST_F(ControlsTest, FieldPasteIsAnUndoStepOfItsOwnAsInAPlainField) {
+  QLineEdit reference(window->ContentWidget());
+  for (QLineEdit* field : {&FieldWidget("Field"), &reference}) {
+    SCOPED_TRACE(field == &reference ? "plain field" : "field");
+    field->setFocus();
+    QTest::keyClicks(field, "12");
+    Paste(*field, "34");
+    QTest::keyClicks(field, "56");
+    EXPECT_EQ(field->text(), "123456");
+    for (const char* after_undo : {"1234", "12", ""}) {
+      QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(field->text(), after_undo);
+    }
+  }
+}
 
 TEST_F(ControlsTest, AllowTabsLetsTabBeTypedIntoAnAreaOtherwiseTabMovesTheFocus) {
   auto& area = Control<ui::TextArea>("Area");
@@ -949,13 +1020,44 @@ TEST_F(TimerTest, FireRunsNowAndTurnsOnlyASingleShotTimerOff) {
   EXPECT_TRUE(once.IsArmed());
 }
 
-TEST_F(TimerTest, ClosingItsWindowStopsIt) {
-  ui::Timer& timer = AddTimer({{"Period", 20}, {"RunMode", 2}});
-  window->Close();
+struct ClosedTimerCase {
+  const char* reason;
+  std::int64_t run_mode;
+  int ticks;  // how often it fires once its window is closed
+};
+
+void PrintTo(const ClosedTimerCase& row, std::ostream* out) { *out << row.reason; }
+
+class ClosedWindowTimerTest : public TimerTest,
+                              public testing::WithParamInterface<ClosedTimerCase> {};
+
+// The user closes the program's only window with its close box while the program runs. A
+// repeating timer stops with its window. A one-shot timer still counting fires as it would have,
+// since it may bring another window (a splash screen's does); only then, with no window shown,
+// does the program end, with 0.
+TEST_P(ClosedWindowTimerTest, FiresOnlyIfOneShotAndTheProgramEndsOnceNothingCanShowAWindow) {
+  ui::Timer& timer = AddTimer({{"Period", 50}, {"RunMode", GetParam().run_mode}});
+  QEventLoop program;
+  QTimer::singleShot(0, [&] { window->Widget()->close(); });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(98); });
+  guard.start(10000);
+  EXPECT_EQ(program.exec(), 0);
+  EXPECT_EQ(ui::QuitCode(), 0);
+  EXPECT_EQ(window->ticks, GetParam().ticks) << "at the end";
   EXPECT_FALSE(timer.IsArmed());
   QTest::qWait(100);
-  EXPECT_EQ(window->ticks, 0);
+  EXPECT_EQ(window->ticks, GetParam().ticks);
 }
+
+const ClosedTimerCase kClosedTimers[] = {
+    {"OneShotStillCounting", 1, 1},
+    {"Repeating", 2, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClosedWindowTimerTest, testing::ValuesIn(kClosedTimers),
+                         [](const auto& info) { return std::string(info.param.reason); });
 
 // --- Look ---
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -9,13 +11,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTextBlock>
@@ -134,6 +137,19 @@ qsizetype CharacterCount(QStringView text) {
   return count;
 }
 
+// Where the first line break of the text stands (CR, LF, or the line or paragraph separator),
+// or -1.
+qsizetype FirstLineBreak(QStringView text) {
+  for (qsizetype at = 0; at < text.size(); ++at) switch (text[at].unicode()) {
+      case u'\r':
+      case u'\n':
+      case QChar::LineSeparator:
+      case QChar::ParagraphSeparator:
+        return at;
+    }
+  return -1;
+}
+
 // The first `count` characters of the text; never half of one.
 QStringView FirstCharacters(QStringView text, qsizetype count) {
   qsizetype at = 0;
@@ -142,9 +158,14 @@ QStringView FirstCharacters(QStringView text, qsizetype count) {
   return text.first(at);
 }
 
-// Whether a key's text types a printable character (a letter, a digit, an emoji), rather than
-// a control character or nothing.
-bool TypesCharacter(const QString& text) {
+// Whether a key types a printable character (a letter, a digit, an emoji), rather than a control
+// character or nothing. As in Qt's editors, a key held with Ctrl types nothing: Ctrl+Z undoes,
+// whatever text the key carries.
+bool TypesCharacter(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+  if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+    return false;
+  const QString& text = key.text();
   return !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst());
 }
 
@@ -158,6 +179,16 @@ void WhenFocusLeavesTheMenuBar(QWidget* control, std::function<void()> lost) {
         if (now != control && qobject_cast<QMenuBar*>(old) && old->window() == control->window())
           lost();
       });
+}
+
+// A control's platform widget reaches its control through a weak reference only. A closed
+// window's widgets are deleted once the event loop is back, and until then the window system
+// and the queue may still deliver events to them (the pointer entering a canvas, a paint, a
+// key) after their controls are gone: such events find no control. A handler call holds the
+// control for as long as it runs.
+template <class C>
+std::weak_ptr<C> WeakControl(C& control) {
+  return std::static_pointer_cast<C>(control.shared_from_this());
 }
 
 bool IsNumber(const PropertyValue& value) {
@@ -392,7 +423,7 @@ bool RectControl::Apply(std::string_view name, const PropertyValue& value) {
 
 class TextField::Widget : public QLineEdit {
  public:
-  Widget(TextField* owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {
+  Widget(TextField& owner, QWidget* parent) : QLineEdit(parent), owner_(WeakControl(owner)) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { Conform(text); });
     WhenFocusLeavesTheMenuBar(this, [this] { deselect(); });
   }
@@ -400,15 +431,15 @@ class TextField::Widget : public QLineEdit {
   // The most characters the field holds; 0 for no limit of its own.
   qsizetype limit = 0;
 
-  // Whatever reaches the field, typed, pasted, dropped, committed by an input method or set, is
-  // made to fit it: one line, and no more characters than its limit. The text after the cursor
-  // stood there before and is kept; the new text before the cursor gives way.
+  // What the user puts in, typed, pasted, dropped or committed by an input method, is cut to fit
+  // before it goes in, so that it stays one undo step. Whatever else reaches the field (a set
+  // text) is made to fit here: one line, and no more characters than its limit. The text after
+  // the cursor stood there before and is kept; the new text before the cursor gives way.
   void Conform(const QString& text) {
-    static const QRegularExpression line_break("[\r\n\u2028\u2029]");
     const qsizetype cursor = cursorPosition();
     QStringView before = QStringView(text).first(cursor);
     QStringView after = QStringView(text).sliced(cursor);
-    if (const qsizetype cut = text.indexOf(line_break); cut >= 0) {
+    if (const qsizetype cut = FirstLineBreak(text); cut >= 0) {
       before = QStringView(text).first(cut);
       after = QStringView(text).sliced(std::max(cursor, cut));
     }
@@ -421,6 +452,19 @@ class TextField::Widget : public QLineEdit {
     setCursorPosition(int(before.size()));
   }
 
+  // Pastes the clipboard's text, or the selection's for a middle click, in place of the selected
+  // text: one undo step of its own, as Qt's paste makes it.
+  void Paste(QClipboard::Mode mode = QClipboard::Clipboard) {
+    if (isReadOnly()) return;
+    const QString text = Fitting(QGuiApplication::clipboard()->text(mode), Room());
+    if (text.isEmpty() && !hasSelectedText()) return;
+    // Qt's field makes an insertion one undo step with the typing beside it; moving the cursor
+    // away and back ends a step, as Qt's paste ends one on either side.
+    if (!hasSelectedText()) EndUndoStep();
+    insert(text);
+    EndUndoStep();
+  }
+
  protected:
   // The handler is offered each key here rather than in keyPressEvent: Tab moves the focus
   // before keyPressEvent would see it.
@@ -430,11 +474,66 @@ class TextField::Widget : public QLineEdit {
       if (auto key = detail::KeyText(key_event); key && Discards(*key))
         return event->accept(), true;
       // A character typed into a full field is not taken; what is there stays, undo included.
-      if (limit > 0 && TypesCharacter(key_event.text()) && !hasSelectedText() &&
-          CharacterCount(text()) >= limit)
-        return event->accept(), true;
+      if (const QString& typed = key_event.text(); TypesCharacter(key_event) && !isReadOnly()) {
+        if (const QString fitting = Fitting(typed, Room()); fitting.size() < typed.size()) {
+          if (!fitting.isEmpty()) insert(fitting);
+          return event->accept(), true;
+        }
+      }
     }
     return QLineEdit::event(event);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!event->matches(QKeySequence::Paste) || isReadOnly())
+      return QLineEdit::keyPressEvent(event);
+    // As in Qt, Ctrl+Shift+Insert pastes the selection where the system keeps one.
+    const bool selection = QGuiApplication::clipboard()->supportsSelection() &&
+                           event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                           event->key() == Qt::Key_Insert;
+    Paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    event->accept();
+  }
+
+  // A middle click pastes the selection, where the system keeps one, as Qt's does.
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const bool paste = event->button() == Qt::MiddleButton && !isReadOnly() &&
+                       QGuiApplication::clipboard()->supportsSelection();
+    if (!paste) return QLineEdit::mouseReleaseEvent(event);
+    // Qt's own handling of the release, without its paste.
+    QMouseEvent release(event->type(), event->position(), event->globalPosition(), Qt::NoButton,
+                        event->buttons(), event->modifiers());
+    QLineEdit::mouseReleaseEvent(&release);
+    deselect();
+    Paste(QClipboard::Selection);
+  }
+
+  // The context menu's Paste pastes as Ctrl+V does. Qt's menu names its entries only by their
+  // captions, "&Paste" in the user's language followed by the shortcut.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* entry : menu->actions()) {
+      if (entry->text().section('\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
+      QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);
+      connect(entry, &QAction::triggered, this, [this] { Paste(); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+  }
+
+  // Text dropped from elsewhere goes in as a paste does, at the drop point. A drag within the
+  // field only moves what is there.
+  void dropEvent(QDropEvent* event) override {
+    const QMimeData* offered = event->mimeData();
+    if (event->source() == this || !offered || !offered->hasText() || isReadOnly())
+      return QLineEdit::dropEvent(event);
+    QMimeData fitted;
+    fitted.setText(Fitting(offered->text(), Room() - CharacterCount(selectedText())));
+    QDropEvent drop(event->position(), event->possibleActions(), &fitted, event->buttons(),
+                    event->modifiers(), event->type());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
   }
 
   // Qt drops the selection of a field that loses the focus, unless to a menu. The menu bar taking
@@ -454,14 +553,20 @@ class TextField::Widget : public QLineEdit {
   // it discards are dropped.
   void inputMethodEvent(QInputMethodEvent* event) override {
     const QString& commit = event->commitString();
-    if (commit.isEmpty() || !owner_->Handler<KeyDownHandler>("KeyDown"))
-      return QLineEdit::inputMethodEvent(event);
+    if (commit.isEmpty()) return QLineEdit::inputMethodEvent(event);
     QString taken;
-    for (qsizetype at = 0; at < commit.size();) {
-      const QStringView character = FirstCharacters(QStringView(commit).sliced(at), 1);
-      if (!Discards(character.toString().toStdString())) taken += character;
-      at += character.size();
+    const std::shared_ptr<TextField> owner = owner_.lock();
+    if (owner && owner->Handler<KeyDownHandler>("KeyDown")) {
+      for (qsizetype at = 0; at < commit.size();) {
+        const QStringView character = FirstCharacters(QStringView(commit).sliced(at), 1);
+        if (!Discards(character.toString().toStdString())) taken += character;
+        at += character.size();
+      }
+    } else {
+      taken = commit;
     }
+    taken = Fitting(taken, Room());
+    if (taken == commit) return QLineEdit::inputMethodEvent(event);
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(taken, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
@@ -470,26 +575,44 @@ class TextField::Widget : public QLineEdit {
  private:
   // Offers the key to the field's KeyDown handler; true when the handler discards it.
   bool Discards(const std::string& key) {
-    const auto* handler = owner_->Handler<KeyDownHandler>("KeyDown");
+    const std::shared_ptr<TextField> owner = owner_.lock();
+    const auto* handler = owner ? owner->Handler<KeyDownHandler>("KeyDown") : nullptr;
     if (!handler) return false;
-    auto keep = owner_->shared_from_this();
     bool discard = false;
-    RunHandler([&] { discard = (*handler)(*owner_, key); });
+    RunHandler([&] { discard = (*handler)(*owner, key); });
     return discard;
   }
 
-  TextField* owner_;
+  // How many characters can go in place of the selection; meaningful with a limit only.
+  qsizetype Room() const { return limit - CharacterCount(text()) + CharacterCount(selectedText()); }
+
+  // What of `text` the field takes: up to its first line break, and where the field has a limit,
+  // no more than `room` characters.
+  QString Fitting(QStringView text, qsizetype room) const {
+    if (const qsizetype cut = FirstLineBreak(text); cut >= 0) text = text.first(cut);
+    if (limit > 0) text = FirstCharacters(text, std::max<qsizetype>(room, 0));
+    return text.toString();
+  }
+
+  void EndUndoStep() {
+    const int at = cursorPosition();
+    setCursorPosition(at > 0 ? at - 1 : at + 1);
+    setCursorPosition(at);
+  }
+
+  std::weak_ptr<TextField> owner_;
 };
 
 TextField::TextField() = default;
 TextField::~TextField() = default;
 
 QWidget* TextField::CreateWidget(QWidget* parent) {
-  auto* field = new Widget(this, parent);
+  auto* field = new Widget(*this, parent);
   field->setFocusPolicy(Qt::StrongFocus);
   // Return or Enter that the KeyDown handler let pass presses the window's default button.
-  QObject::connect(field, &QLineEdit::returnPressed, field, [this] {
-    if (owner_) owner_->PressDefaultButton();
+  QObject::connect(field, &QLineEdit::returnPressed, field, [self = WeakControl(*this)] {
+    if (auto control = self.lock(); control && control->owner_)
+      control->owner_->PressDefaultButton();
   });
   return field;
 }
@@ -502,6 +625,11 @@ std::string TextField::Text() const {
 void TextField::Text(std::string_view text) {
   CheckMainThread();
   static_cast<QLineEdit&>(NotNil(RectControl::Widget(), "TextField")).setText(FromUtf8(text));
+}
+
+void TextField::Paste() {
+  CheckMainThread();
+  static_cast<Widget&>(NotNil(RectControl::Widget(), "TextField")).Paste();
 }
 
 std::span<const EventSpec> TextField::Events() const {
@@ -595,7 +723,7 @@ class TextArea::Widget : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override {
     // A typed line break or tab is a character like any other.
     const QString text = event->text();
-    const bool typing = TypesCharacter(text) || text.startsWith('\r') || text.startsWith('\n') ||
+    const bool typing = TypesCharacter(*event) || text.startsWith('\r') || text.startsWith('\n') ||
                         text.startsWith('\t');
     if (limit > 0 && typing && Room() <= 0) return event->accept();
     QPlainTextEdit::keyPressEvent(event);
@@ -729,11 +857,10 @@ QWidget* PushButton::CreateWidget(QWidget* parent) {
   auto* button = new QPushButton(parent);
   button->setAutoDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
-  QObject::connect(button, &QPushButton::clicked, button, [this] {
-    if (const auto* handler = Handler<ActionHandler>("Action")) {
-      auto keep = shared_from_this();
-      RunHandler([&] { (*handler)(*this); });
-    }
+  QObject::connect(button, &QPushButton::clicked, button, [self = WeakControl(*this)] {
+    const std::shared_ptr<PushButton> control = self.lock();
+    if (const auto* handler = control ? control->Handler<ActionHandler>("Action") : nullptr)
+      RunHandler([&] { (*handler)(*control); });
   });
   return button;
 }
@@ -806,19 +933,21 @@ bool Label::Apply(std::string_view name, const PropertyValue& value) {
 
 class Canvas::Widget : public QWidget {
  public:
-  Widget(Canvas* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+  Widget(Canvas& owner, QWidget* parent) : QWidget(parent), owner_(WeakControl(owner)) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (auto picture = owner_->Backdrop()) QPainter(this).drawImage(QPoint(0, 0), picture->Image());
+    const std::shared_ptr<Canvas> owner = owner_.lock();
+    if (auto picture = owner ? owner->Backdrop() : nullptr)
+      QPainter(this).drawImage(QPoint(0, 0), picture->Image());
   }
   void mousePressEvent(QMouseEvent* event) override {
-    const auto* handler = owner_->Handler<MouseDownHandler>("MouseDown");
+    const std::shared_ptr<Canvas> owner = owner_.lock();
+    const auto* handler = owner ? owner->Handler<MouseDownHandler>("MouseDown") : nullptr;
     if (!handler) return event->ignore();  // the click goes on to the window
-    auto keep = owner_->shared_from_this();
     bool handled = false;
     const QPoint at = event->position().toPoint();
-    RunHandler([&] { handled = (*handler)(*owner_, at.x(), at.y()); });
+    RunHandler([&] { handled = (*handler)(*owner, at.x(), at.y()); });
     if (!handled) event->ignore();
   }
   void enterEvent(QEnterEvent*) override { Notify("MouseEnter"); }
@@ -826,18 +955,17 @@ class Canvas::Widget : public QWidget {
 
  private:
   void Notify(std::string_view event) {
-    if (const auto* handler = owner_->Handler<MouseHandler>(event)) {
-      auto keep = owner_->shared_from_this();
-      RunHandler([&] { (*handler)(*owner_); });
-    }
+    const std::shared_ptr<Canvas> owner = owner_.lock();
+    if (const auto* handler = owner ? owner->Handler<MouseHandler>(event) : nullptr)
+      RunHandler([&] { (*handler)(*owner); });
   }
-  Canvas* owner_;
+  std::weak_ptr<Canvas> owner_;
 };
 
 Canvas::~Canvas() = default;
 
 QWidget* Canvas::CreateWidget(QWidget* parent) {
-  auto* canvas = new Widget(this, parent);
+  auto* canvas = new Widget(*this, parent);
   canvas->setFocusPolicy(Qt::NoFocus);
   return canvas;
 }
@@ -995,10 +1123,12 @@ std::optional<Editor> EditorOf(const Window& window) {
   auto* rect = dynamic_cast<RectControl*>(control.get());
   QWidget* widget = rect ? rect->Widget() : nullptr;
   if (!widget) return std::nullopt;
-  if (dynamic_cast<TextField*>(rect)) {
+  if (auto* text_field = dynamic_cast<TextField*>(rect)) {
     auto* field = static_cast<QLineEdit*>(widget);
     return Editor{!field->isReadOnly(), field->isUndoAvailable(), field->hasSelectedText(),
-                  field->echoMode() == QLineEdit::Normal, [field](EditCommand command) {
+                  field->echoMode() == QLineEdit::Normal, [field, text_field](EditCommand command) {
+                    // The field's own paste cuts the text to fit before it goes in.
+                    if (command == EditCommand::kPaste) return text_field->Paste();
                     CarryOut(*field, command, [field] { field->del(); });
                   }};
   }

@@ -133,6 +133,9 @@ class TextField : public RectControl {
   // line break.
   std::string Text() const;
   void Text(std::string_view text);
+  // Pastes the clipboard's text in place of the selection as the user's paste does: cut to fit
+  // the field before it goes in, and one undo step.
+  void Paste();
 
   std::string_view ClassName() const override { return "TextField"; }
   std::span<const EventSpec> Events() const override;

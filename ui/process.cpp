@@ -79,8 +79,9 @@ void RuntimeInit(int argc, char** argv) {
     runtime.argv = {program, nullptr};
     runtime.application = std::make_unique<QApplication>(runtime.argc, runtime.argv.data());
   }
-  // With no window left open the program could never be reached again: it ends, with 0.
-  QApplication::setQuitOnLastWindowClosed(true);
+  // The windows decide when the program can no longer be reached and ends (ui/window.cpp): a
+  // closed splash screen whose timer will bring the main window is not the last window.
+  QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void RuntimePerformInitializers(std::span<const StaticInitializer> program) {

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -33,6 +35,23 @@ namespace {
 std::vector<std::shared_ptr<Window>>& OpenList() {
   static auto* windows = new std::vector<std::shared_ptr<Window>>;
   return *windows;
+}
+
+// Windows closed while a one-shot timer of theirs was still counting: each is kept, without its
+// platform window, until that timer has fired, so that the timer's handler finds its window.
+std::vector<std::shared_ptr<Window>>& WaitingForTimers() {
+  static auto* windows = new std::vector<std::shared_ptr<Window>>;
+  return *windows;
+}
+
+// Once no window is shown and no closed window waits for its timer, nothing can bring a window
+// back: the program ends, with 0. Only a running event loop ends; a program still starting, or
+// a test driving windows without a loop, goes on.
+void EndWhenNothingCanShowAWindow() {
+  if (QThread::currentThread()->loopLevel() == 0 || !WaitingForTimers().empty()) return;
+  for (const auto& window : OpenList())
+    if (window->IsVisible()) return;
+  Quit(0);
 }
 
 // The window whose chosen menu command is being carried out, while it is.
@@ -167,6 +186,8 @@ Window::Window(std::string class_name)
     : class_name_(std::move(class_name)), menu_render_(std::make_unique<MenuRender>()) {}
 
 Window::~Window() {
+  // A control kept beyond its window, by a handler still running, finds no window.
+  for (const auto& [name, control] : controls_) control->owner_ = nullptr;
   if (menu_bar_ && menu_listener_) menu_bar_->RemoveListener(menu_listener_);
   if (widget_) {
     widget_->Detach();
@@ -185,7 +206,10 @@ void Window::Constructor() {
     if (auto window = self.lock()) window->FollowFocus(now);
   });
   auto* content = new ContentArea;
-  content->on_resize = [this] { ApplyGeometry(); };
+  // The content area outlives a closed window until the event loop deletes it.
+  content->on_resize = [self] {
+    if (auto window = self.lock()) window->ApplyGeometry();
+  };
   content_ = content;
   content_->setObjectName("content");
   widget_->setCentralWidget(content_);
@@ -588,9 +612,26 @@ void Window::WidgetClosed() {
   if (Implements("Close")) RunHandler([&] { Event_Close(); });
   closed_ = true;
   std::erase(OpenList(), keep);
-  // A closed window's timers never fire.
-  for (const auto& [name, control] : controls_)
-    if (auto* timer = dynamic_cast<Timer*>(control.get())) timer->RunMode(0);
+  // A closed window's repeating timers stop. A one-shot timer still counting fires as it would
+  // have (a splash screen closed early still hands over), and its window is let go after that.
+  bool waits = false;
+  for (const auto& [name, control] : controls_) {
+    auto* timer = dynamic_cast<Timer*>(control.get());
+    if (!timer) continue;
+    if (timer->RunMode() != 1 || !timer->IsArmed()) {
+      timer->RunMode(0);
+      continue;
+    }
+    waits = true;
+    // Queued, so that the window goes once the timer's handler has returned.
+    QObject::connect(
+        &timer->PlatformTimer(), &QTimer::timeout, qApp,
+        [self = weak_from_this()] {
+          if (auto window = self.lock()) window->LetGoOnceTimersHaveFired();
+        },
+        Qt::QueuedConnection);
+  }
+  if (waits) WaitingForTimers().push_back(keep);
   if (menu_bar_ && menu_listener_) menu_bar_->RemoveListener(menu_listener_);
   menu_listener_ = 0;
   if (widget_) {
@@ -600,6 +641,15 @@ void Window::WidgetClosed() {
     widget_ = nullptr;
     content_ = nullptr;
   }
+  EndWhenNothingCanShowAWindow();
+}
+
+void Window::LetGoOnceTimersHaveFired() {
+  for (const auto& [name, control] : controls_)
+    if (auto* timer = dynamic_cast<Timer*>(control.get()); timer && timer->IsArmed()) return;
+  auto keep = shared_from_this();
+  std::erase(WaitingForTimers(), keep);
+  EndWhenNothingCanShowAWindow();
 }
 
 bool Window::WidgetKeyDown(std::string_view key) {
@@ -633,6 +683,8 @@ void _ReleaseOpenWindows() {
   CheckMainThread();
   auto windows = std::move(OpenList());
   OpenList().clear();
+  auto waiting = std::move(WaitingForTimers());
+  WaitingForTimers().clear();
 }
 
 }  // namespace ui

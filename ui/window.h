@@ -118,6 +118,8 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   void FollowMenuChange(MenuItem& item, bool structure);
   void WidgetActivated();
   void WidgetClosed();
+  // A closed window that waited for its one-shot timers is let go once none is counting.
+  void LetGoOnceTimersHaveFired();
   bool WidgetKeyDown(std::string_view key);
   bool WidgetMouseDown(std::int64_t x, std::int64_t y);
   void FollowFocus(QWidget* now);
