@@ -255,7 +255,9 @@ TEST_F(PrintingTest, ThePrintedWordsAreTheTextsWords) {
 
 // A job whose output cannot be written is reported like one that cannot start, never taken
 // for a print: a full device fails at once, a file that may not grow fails when the job ends.
-// Either way the user reads what failed and the system's reason.
+// Either way the user reads what failed and the system's reason. A failure found only as the
+// job ends is reported once the job is torn down, from the event loop: the report's message
+// box does not run inside the job's destructor.
 TEST_F(PrintingTest, AJobThatCannotBeWrittenIsReported) {
   area_->Text("Text");
   const auto failure = FailureDrawingTo("/dev/full");
@@ -277,6 +279,8 @@ TEST_F(PrintingTest, AJobThatCannotBeWrittenIsReported) {
     ASSERT_NO_THROW(printer->DrawBlock(0, 0, 720));
     EXPECT_TRUE(messages.empty());
   }
+  EXPECT_TRUE(messages.empty());
+  ProcessEvents();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].substr(0, messages[0].find('\n')),
             std::string("The job could not be printed: the printer could not write it (") +

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QMetaObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -161,9 +162,14 @@ Graphics::~Graphics() {
   if (!job_ || !job_->painter.isActive()) return;
   // The job is completed as its last reference goes, where nothing can be thrown. A failure
   // goes to the default report as the same failure raised while drawing would; while another
-  // exception is on its way, that one is reported instead.
-  if (!job_->Finish() && !job_->raised && std::uncaught_exceptions() == 0)
-    _UnhandledException(job_->Failure(kCannotWrite));
+  // exception is on its way, that one is reported instead. The report's message box runs an
+  // event loop, so it is posted to come up once the job is torn down, not from in here.
+  if (!job_->Finish() && !job_->raised && std::uncaught_exceptions() == 0) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [failure = job_->Failure(kCannotWrite)] { _UnhandledException(failure); },
+        Qt::QueuedConnection);
+  }
 }
 
 double Graphics::Width() const { return job_->Device().width(); }
