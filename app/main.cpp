@@ -4,12 +4,10 @@
 #include <exception>
 
 #include "app/Startup.h"
-#include "ui/desktop_entry.h"
 #include "ui/process.h"
 
 int main(int argc, char** argv) {
   ui::RuntimeInit(argc, argv);
-  ui::SetApplicationId(DOLVANE_APP_ID);
   ui::RuntimePerformInitializers(dolvane::StaticInitializers());
   try {
     dolvane::_Main();

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -248,13 +250,19 @@ TEST_F(DescriptionWindowTest, ThePrintShortcutPrints) {
   EXPECT_EQ(PdfPageCount(pdf_path), 1);
 }
 
+// The user reads what failed and the system's reason first; the class follows as a detail.
 TEST_F(DescriptionWindowTest, APrintThatFailsIsReported) {
   struct Case {
     const char* name;
     const char* path;
+    std::string lead;
   } const cases[] = {
-      {"the job cannot start", "/nonexistent-folder/description.pdf"},
-      {"the job cannot be written", "/dev/full"},
+      {"the job cannot start", "/nonexistent-folder/description.pdf",
+       std::string("The job could not be printed: the printer could not start it (") +
+           std::strerror(ENOENT) + ")."},
+      {"the job cannot be written", "/dev/full",
+       std::string("The job could not be printed: the printer could not write it (") +
+           std::strerror(ENOSPC) + ")."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,6 +270,7 @@ TEST_F(DescriptionWindowTest, APrintThatFailsIsReported) {
     pdf_path = c.path;
     ASSERT_TRUE(ChooseMenuItem(*window, "PrintMenuItem"));
     ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].substr(0, messages[0].find('\n')), c.lead);
     EXPECT_NE(messages[0].find("RuntimeException"), std::string::npos) << messages[0];
     EXPECT_FALSE(window->IsClosed());
   }

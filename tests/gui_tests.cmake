@@ -36,7 +36,9 @@ add_test(NAME ui_window_test_under_window_manager
 set_tests_properties(ui_window_test_under_window_manager PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 dolvane_add_test(ui_desktop_entry_test SOURCES ui_desktop_entry_test.cpp
   LIBS dolvane_ui dolvane_gui_test_support)
-target_compile_definitions(ui_desktop_entry_test PRIVATE DOLVANE_APP_ID="${DOLVANE_APP_ID}")
+dolvane_add_desktop_resources(ui_desktop_entry_test)
+target_compile_definitions(ui_desktop_entry_test PRIVATE DOLVANE_APP_ID="${DOLVANE_APP_ID}"
+  DOLVANE_ICON_DIR="${PROJECT_SOURCE_DIR}/resources/desktop")
 dolvane_add_test(description_window_test SOURCES description_window_test.cpp
   LIBS dolvane_program dolvane_gui_test_support)
 
@@ -59,6 +61,11 @@ set_tests_properties(smoke_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 add_test(NAME install_test
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${PROJECT_BINARY_DIR} ${DOLVANE_APP_ID})
 set_tests_properties(install_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The installed program, used under strace: of its files under share/ it opens only its two
+# pictures. Skipped when a tool is missing.
+add_test(NAME files_opened_test
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/files_opened_test.sh ${PROJECT_BINARY_DIR})
+set_tests_properties(files_opened_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 # The same executable losing its X display while a message box is open.
 add_test(NAME display_lost_test
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/display_lost_test.sh $<TARGET_FILE:dolvane>)

@@ -17,14 +17,18 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/support/gui_test.h"
 #include "tests/support/pdf_text.h"
 #include "ui/controls.h"
+#include "ui/exceptions.h"
 #include "ui/properties.h"
 #include "ui/window.h"
 
@@ -120,6 +124,19 @@ class PrintingTest : public testing_support::GuiTest {
     return blocks;
   }
 
+  // The failure that drawing the area's text on a PDF surface at `path` raises, if any; the
+  // surface is gone when it returns.
+  std::optional<ui::RuntimeException> FailureDrawingTo(const std::string& path) {
+    auto surface = ui::PdfGraphics(path);
+    auto printer = area_->styledTextPrinter(*surface, 540);
+    try {
+      printer->DrawBlock(0, 0, 720);
+    } catch (const ui::RuntimeException& failure) {
+      return failure;
+    }
+    return std::nullopt;
+  }
+
   QTemporaryDir folder_;
   std::shared_ptr<ui::Window> host_;
   std::shared_ptr<ui::TextArea> area_;
@@ -199,11 +216,14 @@ TEST_F(PrintingTest, LongLinesWrapAtTheLayoutWidth) {
   EXPECT_TRUE(printed.last().endsWith("word200"));
 }
 
+// The user reads what failed and the system's reason.
 TEST_F(PrintingTest, AJobThatCannotStartIsReportedNotDropped) {
   area_->Text("Text");
-  auto surface = ui::PdfGraphics("/nonexistent-folder/out.pdf");
-  auto printer = area_->styledTextPrinter(*surface, 540);
-  EXPECT_THROW(printer->DrawBlock(0, 0, 720), ui::RuntimeException);
+  const auto failure = FailureDrawingTo("/nonexistent-folder/out.pdf");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->Failure(), "The job could not be printed");
+  EXPECT_EQ(failure->Reason(),
+            std::string("the printer could not start it (") + std::strerror(ENOENT) + ")");
 }
 
 // Whatever the blocks cut, the file holds each word of the text once, in order and spelt as
@@ -235,13 +255,18 @@ TEST_F(PrintingTest, ThePrintedWordsAreTheTextsWords) {
 
 // A job whose output cannot be written is reported like one that cannot start, never taken
 // for a print: a full device fails at once, a file that may not grow fails when the job ends.
+// Either way the user reads what failed and the system's reason. A failure found only as the
+// job ends is reported once the job is torn down, from the event loop: the report's message
+// box does not run inside the job's destructor.
 TEST_F(PrintingTest, AJobThatCannotBeWrittenIsReported) {
   area_->Text("Text");
-  {
-    auto surface = ui::PdfGraphics("/dev/full");
-    auto printer = area_->styledTextPrinter(*surface, 540);
-    EXPECT_THROW(printer->DrawBlock(0, 0, 720), ui::RuntimeException);
-  }
+  const auto failure = FailureDrawingTo("/dev/full");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->Failure(), "The job could not be printed");
+  EXPECT_EQ(failure->Reason(),
+            std::string("the printer could not write it (") + std::strerror(ENOSPC) + ")");
+  // Raised once: the end of the job does not report it again.
+  ProcessEvents();
   EXPECT_TRUE(messages.empty());
 
   std::string words;
@@ -254,7 +279,12 @@ TEST_F(PrintingTest, AJobThatCannotBeWrittenIsReported) {
     ASSERT_NO_THROW(printer->DrawBlock(0, 0, 720));
     EXPECT_TRUE(messages.empty());
   }
+  EXPECT_TRUE(messages.empty());
+  ProcessEvents();
   ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].substr(0, messages[0].find('\n')),
+            std::string("The job could not be printed: the printer could not write it (") +
+                std::strerror(EFBIG) + ").");
   EXPECT_NE(messages[0].find("RuntimeException"), std::string::npos) << messages[0];
 }
 

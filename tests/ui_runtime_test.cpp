@@ -150,8 +150,15 @@ void PrintTo(const EscapeCase& row, std::ostream* out) { *out << row.reason; }
 class UnhandledExceptionTest : public RuntimeTest,
                                public testing::WithParamInterface<EscapeCase> {};
 
-// The default report shows a message naming the class and writes it to standard error; the
-// program goes on, and the same act runs its handler again.
+// The first line of a report: what the user reads first.
+std::string Lead(const std::string& report) { return report.substr(0, report.find('\n')); }
+
+constexpr char kInternalError[] =
+    "The program could not finish what it was doing: an internal error occurred.";
+
+// The default report tells the user that a fault of the program stopped what it was doing,
+// names the class below that, and writes the same to standard error; the program goes on, and
+// the same act runs its handler again.
 TEST_P(UnhandledExceptionTest, ReachesTheDefaultReportAndTheProgramGoesOn) {
   const EscapeCase& row = GetParam();
   testing::internal::CaptureStderr();
@@ -160,6 +167,7 @@ TEST_P(UnhandledExceptionTest, ReachesTheDefaultReportAndTheProgramGoesOn) {
 
   EXPECT_EQ(window->calls, 1);
   ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Lead(messages[0]), kInternalError);
   EXPECT_NE(messages[0].find(row.exception_class), std::string::npos) << messages[0];
   EXPECT_NE(error_output.find(messages[0]), std::string::npos) << error_output;
 
@@ -204,6 +212,53 @@ const EscapeCase kEscapes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, UnhandledExceptionTest, testing::ValuesIn(kEscapes),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
+// --- The report's words ---
+
+struct ReportCase {
+  const char* reason;
+  std::function<void()> handler;
+  std::string report;
+};
+
+void PrintTo(const ReportCase& row, std::ostream* out) { *out << row.reason; }
+
+class DefaultReportTest : public GuiTest, public testing::WithParamInterface<ReportCase> {};
+
+// It leads with what failed, in the user's words where the exception carries them; the class,
+// and a developer's message, follow as details.
+TEST_P(DefaultReportTest, LeadsWithWhatFailedAndGivesTheClassAsADetail) {
+  testing::internal::CaptureStderr();
+  ui::RunHandler(GetParam().handler);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(messages, std::vector<std::string>{GetParam().report});
+}
+
+const ReportCase kReports[] = {
+    {"AFailureWithTheSystemsReason",
+     [] {
+       throw ui::RuntimeException("The job could not be printed",
+                                  "the printer could not write it (No space left on device)");
+     },
+     "The job could not be printed: the printer could not write it (No space left on device)."
+     "\n\nDetails: an exception of class RuntimeException was not handled."},
+    {"AFailureWithoutAReason",
+     [] { throw ui::IllegalCastException("The picture could not be shown", ""); },
+     "The picture could not be shown."
+     "\n\nDetails: an exception of class IllegalCastException was not handled."},
+    {"AFaultOfTheProgram", [] { throw ui::NilObjectException("Canvas1"); },
+     std::string(kInternalError) +
+         "\n\nDetails: an exception of class NilObjectException was not handled (Canvas1)."},
+    {"AFaultOfTheProgramWithoutAMessage", [] { throw ui::NilObjectException(); },
+     std::string(kInternalError) +
+         "\n\nDetails: an exception of class NilObjectException was not handled."},
+    {"AnExceptionFromOutsideTheFramework", [] { throw std::out_of_range("row 3"); },
+     std::string(kInternalError) +
+         "\n\nDetails: an exception of class std::exception was not handled (row 3)."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DefaultReportTest, testing::ValuesIn(kReports),
                          [](const auto& info) { return std::string(info.param.reason); });
 
 // --- The main thread, type tests and nil ---

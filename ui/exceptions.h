@@ -1,6 +1,6 @@
 #pragma once
 // The framework's run-time errors. They travel as C++ exceptions; whatever escapes an event
-// handler reaches the default report (UnhandledException), and the program goes on.
+// handler reaches the default report (_UnhandledException), and the program goes on.
 
 #include <memory>
 #include <stdexcept>
@@ -12,9 +12,24 @@ namespace ui {
 
 class RuntimeException : public std::runtime_error {
  public:
+  // A fault of the program, described for its developers.
   explicit RuntimeException(const std::string& message = {}) : std::runtime_error(message) {}
-  // The class name that the default report shows.
+  // A failure that the person at the machine can act on, in their words: what failed ("The
+  // job could not be printed") and why, with the reason the system gave ("the printer could
+  // not write it (No space left on device)"). The default report leads with them.
+  RuntimeException(const std::string& failure, const std::string& reason)
+      : std::runtime_error(reason.empty() ? failure : failure + ": " + reason),
+        failure_(failure),
+        reason_(reason) {}
+  // The class name that the default report gives as a detail.
   virtual std::string ClassName() const { return "RuntimeException"; }
+  // What failed and why, for the user; empty for a fault of the program.
+  const std::string& Failure() const { return failure_; }
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string failure_;
+  std::string reason_;
 };
 
 class NilObjectException : public RuntimeException {

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QMetaObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -14,6 +15,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -41,30 +44,49 @@ void ApplySetup(QPrinter& printer, const PrinterSetup& setup) {
 // printer's own resolution, and the text is laid out for the same device it is drawn on.
 void UsePoints(QPrinter& printer) { printer.setResolution(72); }
 
-// The file of a job that writes a PDF file. It remembers a failed write, which the file itself
-// forgets at its next operation that succeeds.
+// The file of a job that writes a PDF file. It remembers a failure and the system's reason
+// for it, which the file itself forgets at its next operation that succeeds. The reason is
+// taken from errno: for a write cut short (a file that may not grow further) the file gives
+// none of its own.
 class OutputFile : public QFile {
  public:
   using QFile::QFile;
-  // Whether every byte so far has reached the file.
-  bool Written() {
-    if (isOpen() && !flush()) failed_ = true;
+  bool Open() {
+    errno = 0;
+    if (!open(QIODevice::WriteOnly | QIODevice::Truncate)) Fail(errno);
     return !failed_;
   }
+  // Whether every byte so far has reached the file.
+  bool Written() {
+    errno = 0;
+    if (isOpen() && !flush()) Fail(errno);
+    return !failed_;
+  }
+  // The system's reason for the first failure, such as "No space left on device", if it gave
+  // one.
+  const std::string& Reason() const { return reason_; }
 
  protected:
   qint64 writeData(const char* data, qint64 size) override {
+    errno = 0;
     const qint64 written = QFile::writeData(data, size);
-    if (written != size) failed_ = true;
+    if (written != size) Fail(errno);
     return written;
   }
 
  private:
+  void Fail(int system_error) {
+    if (!failed_ && system_error) reason_ = std::strerror(system_error);
+    failed_ = true;
+  }
   bool failed_ = false;
+  std::string reason_;
 };
 
-constexpr const char* kCannotStart = "the printer could not start the job";
-constexpr const char* kCannotWrite = "the printer could not write the job";
+constexpr const char* kPrintFailed = "The job could not be printed";
+constexpr const char* kCannotStart = "the printer could not start it";
+constexpr const char* kCannotWrite = "the printer could not write it";
+constexpr const char* kCannotBeginPage = "the printer could not begin a page";
 
 }  // namespace
 
@@ -101,7 +123,7 @@ struct Graphics::Job {
     if (file) {
       writer->setTitle(printer->docName());
       writer->setCreator(printer->creator());
-      if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) Raise(kCannotStart);
+      if (!file->Open()) Raise(kCannotStart);
     }
     if (!painter.begin(&Device())) Raise(kCannotStart);
     CheckWritten();
@@ -112,9 +134,16 @@ struct Graphics::Job {
     if (file && !file->Written()) Raise(kCannotWrite);
   }
 
-  [[noreturn]] void Raise(const char* what) {
+  [[noreturn]] void Raise(const char* problem) {
     raised = true;
-    throw RuntimeException(what);
+    throw Failure(problem);
+  }
+
+  // The failure as the user reads it, with the system's reason where the file has one.
+  RuntimeException Failure(const char* problem) const {
+    std::string reason = problem;
+    if (file && !file->Reason().empty()) reason += " (" + file->Reason() + ")";
+    return RuntimeException(kPrintFailed, reason);
   }
 
   // Completes the job; tells whether all of it was written.
@@ -133,9 +162,14 @@ Graphics::~Graphics() {
   if (!job_ || !job_->painter.isActive()) return;
   // The job is completed as its last reference goes, where nothing can be thrown. A failure
   // goes to the default report as the same failure raised while drawing would; while another
-  // exception is on its way, that one is reported instead.
-  if (!job_->Finish() && !job_->raised && std::uncaught_exceptions() == 0)
-    _UnhandledException(RuntimeException(kCannotWrite));
+  // exception is on its way, that one is reported instead. The report's message box runs an
+  // event loop, so it is posted to come up once the job is torn down, not from in here.
+  if (!job_->Finish() && !job_->raised && std::uncaught_exceptions() == 0) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [failure = job_->Failure(kCannotWrite)] { _UnhandledException(failure); },
+        Qt::QueuedConnection);
+  }
 }
 
 double Graphics::Width() const { return job_->Device().width(); }
@@ -144,7 +178,7 @@ double Graphics::Height() const { return job_->Device().height(); }
 void Graphics::NextPage() {
   CheckMainThread();
   job_->Painter();
-  if (!job_->Device().newPage()) job_->Raise("the printer could not begin a page");
+  if (!job_->Device().newPage()) job_->Raise(kCannotBeginPage);
   job_->CheckWritten();
 }
 

@@ -22,7 +22,8 @@ struct PrinterSetup {
 // The page surface of one print job. It draws in points, with its origin at the top-left
 // corner of the printable area. The job is completed when the last reference goes; output
 // that cannot be written raises RuntimeException while drawing, or, found only as the job is
-// completed, goes to the default report of unhandled exceptions.
+// completed, goes to the default report of unhandled exceptions once the job is torn down,
+// when the event loop next runs.
 class Graphics : public std::enable_shared_from_this<Graphics> {
  public:
   ~Graphics();

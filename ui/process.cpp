@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/application.h"
+#include "ui/desktop_entry.h"
 #include "ui/exceptions.h"
 #include "ui/runtime.h"
 #include "ui/window.h"
@@ -113,6 +114,7 @@ void _RunFrameworkInitialization(const std::function<void()>& late_startup) {
       QCoreApplication::setApplicationName(QString::fromStdString(app->PackageInfo()));
     QCoreApplication::setApplicationVersion(QString::fromStdString(app->ShortVersion()));
   }
+  _ApplyDesktopIdentity();
   auto call = [](void* callback) { (*static_cast<const std::function<void()>*>(callback))(); };
   void* argument = const_cast<std::function<void()>*>(&late_startup);
   ExceptionHelper helper = State().exception_helper;

@@ -44,8 +44,9 @@ double _RuntimeDeclaredVersion();
 void _RuntimeInitExternalClasses();
 void _InitPluginEntrypoints();
 
-// Initialises the framework (application name and version from the application object) and
-// calls `late_startup` back once, through the exception helper.
+// Initialises the framework (application name and version from the application object, the
+// desktop entry's name and the window icon from the executable's resources) and calls
+// `late_startup` back once, through the exception helper.
 void _RunFrameworkInitialization(const std::function<void()>& late_startup);
 
 // The event loop: returns when the program quits.

@@ -53,10 +53,23 @@ void Quit(int code) {
 std::optional<int> QuitCode() { return RequestedExit(); }
 
 void _UnhandledException(const std::exception& error) {
+  // The user reads what failed and why; the exception's class, which tells the developers
+  // where to look, follows as a detail. A fault of the program says no more to the user than
+  // that it happened: its message is for the developers too.
   const auto* runtime_error = dynamic_cast<const RuntimeException*>(&error);
-  const std::string class_name = runtime_error ? runtime_error->ClassName() : "std::exception";
-  std::string report = "An exception of class " + class_name + " was not handled.";
-  if (*error.what()) report += std::string(" (") + error.what() + ")";
+  const bool for_the_user = runtime_error && !runtime_error->Failure().empty();
+  std::string report;
+  if (for_the_user) {
+    report = runtime_error->Failure();
+    if (!runtime_error->Reason().empty()) report += ": " + runtime_error->Reason();
+  } else {
+    report = "The program could not finish what it was doing: an internal error occurred";
+  }
+  report += ".\n\nDetails: an exception of class ";
+  report += runtime_error ? runtime_error->ClassName() : "std::exception";
+  report += " was not handled";
+  if (!for_the_user && *error.what()) report += std::string(" (") + error.what() + ")";
+  report += ".";
   std::fprintf(stderr, "%s\n", report.c_str());
   std::fflush(stderr);
   MsgBox(report);

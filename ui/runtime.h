@@ -20,8 +20,9 @@ void Quit(int code);
 // The exit code of the last Quit, if any was asked for.
 std::optional<int> QuitCode();
 
-// The default report of an exception that nothing handled: a modal message naming its class,
-// and the same line on standard error. The program goes on running afterwards.
+// The default report of an exception that nothing handled: a modal message that leads with
+// what failed, in the user's words where the exception carries them, and gives its class as a
+// detail; the same text goes to standard error. The program goes on running afterwards.
 void _UnhandledException(const std::exception& error);
 
 // Runs an event handler of the program; whatever it throws goes to the default report, so
