@@ -48,8 +48,8 @@ constexpr std::string_view kAppClass = "MenuProbeApp";
 // Records the offers that reach its own action.
 class RecordingItem : public ui::MenuItem {
  public:
-  bool Action() override {
-    if (log) log->push_back("item " + Name());
+  bool Action(const ui::Window& window) override {
+    if (log) log->push_back("item " + Name() + " of " + window.ClassName());
     return true;
   }
   std::vector<std::string>* log = nullptr;
@@ -376,7 +376,10 @@ TEST_P(DispatchTest, ChosenItemIsOfferedToWindowThenApplicationThenItselfUntilOn
 const DispatchCase kDispatchCases[] = {
     {"WindowTakesIt", true, true, {"window"}},
     {"ApplicationTakesIt", false, true, {"window", "application"}},
-    {"ItemsOwnAction", false, false, {"window", "application", "item ProbeItem"}},
+    {"ItemsOwnAction",
+     false,
+     false,
+     {"window", "application", "item ProbeItem of MenuProbeWnd.MenuProbeWnd"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DispatchTest, testing::ValuesIn(kDispatchCases),

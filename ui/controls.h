@@ -148,7 +148,10 @@ class TextField : public RectControl {
   bool Apply(std::string_view name, const PropertyValue& value) override;
 
  private:
+  friend class Window;
   class Widget;
+  // Return or Enter that the KeyDown handler let pass: the window presses its default button.
+  std::function<void()> on_return_;
 };
 
 class TextArea : public RectControl {
@@ -182,12 +185,17 @@ class PushButton : public RectControl {
   std::span<const EventSpec> Events() const override;
   // Action: ( PushButton ).
   using ActionHandler = std::function<void(PushButton&)>;
-  // Presses the button as a click does.
+  // Presses the button as a click does: a hidden or disabled button is not pressed.
   void Push();
 
  protected:
   QWidget* CreateWidget(QWidget* parent) override;
   bool Apply(std::string_view name, const PropertyValue& value) override;
+
+ private:
+  friend class Window;
+  // Draws the button as its window's default button, or as an ordinary one.
+  void ShowAsDefault(bool on);
 };
 
 class Label : public RectControl {

@@ -5,6 +5,7 @@
 #include "ui/exceptions.h"
 #include "ui/runtime.h"
 #include "ui/standard_edit.h"
+#include "ui/window.h"
 
 namespace ui {
 
@@ -88,9 +89,8 @@ std::shared_ptr<MenuItem> MenuItem::Item(std::int64_t index) const {
   return children_[static_cast<std::size_t>(index)];
 }
 
-bool MenuItem::Action() {
-  const Window* window = detail::CommandWindow();
-  return window && detail::PerformStandardEdit(*window, name_);
+bool MenuItem::Action(const Window& window) {
+  return detail::PerformStandardEdit(window.EditControl().get(), name_);
 }
 
 void MenuItem::Changed(bool structure) {
@@ -99,7 +99,10 @@ void MenuItem::Changed(bool structure) {
   if (auto* bar = dynamic_cast<MenuBar*>(root)) bar->Notify(*this, structure);
 }
 
-bool QuitMenuItem::Action() { return QuitMenuAction(*this); }
+bool QuitMenuItem::Action(const Window& window) {
+  (void)window;
+  return QuitMenuAction(*this);
+}
 
 bool QuitMenuAction(MenuItem& item) {
   (void)item;

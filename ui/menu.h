@@ -12,6 +12,7 @@
 namespace ui {
 
 class MenuBar;
+class Window;
 
 class MenuItem : public std::enable_shared_from_this<MenuItem> {
  public:
@@ -52,10 +53,10 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
   std::shared_ptr<MenuItem> Item(std::int64_t index) const;
   MenuItem* Parent() const { return parent_; }
 
-  // The item's own action, offered a chosen command after the window's and the
-  // application's handlers. The standard Edit items act here on the text control of the window
-  // whose command it is.
-  virtual bool Action();
+  // The item's own action, offered a chosen command after the window's and the application's
+  // handlers; `window` is the window whose menu bar the item was chosen in. The standard Edit
+  // items act here on that window's text control.
+  virtual bool Action(const Window& window);
   // The class name, as the framework tells entry kinds apart.
   virtual std::string_view ClassName() const { return "MenuItem"; }
 
@@ -79,7 +80,7 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
 // An item that quits the application when chosen.
 class QuitMenuItem : public MenuItem {
  public:
-  bool Action() override;
+  bool Action(const Window& window) override;
   std::string_view ClassName() const override { return "QuitMenuItem"; }
 };
 

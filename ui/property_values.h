@@ -2,6 +2,7 @@
 // Reading typed values out of stream entries (internal to ui/).
 
 #include <QColor>
+#include <QString>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,9 +19,12 @@ const V& Expect(const PropertyValue& value, std::string_view name) {
                                  " has a value of the wrong type");
 }
 
-inline QString ExpectText(const PropertyValue& value, std::string_view name) {
-  const auto text = Expect<std::string_view>(value, name);
+inline QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+inline QString ExpectText(const PropertyValue& value, std::string_view name) {
+  return FromUtf8(Expect<std::string_view>(value, name));
 }
 
 // Stored bytes read as red, green, blue, alpha; alpha 00 is opaque.

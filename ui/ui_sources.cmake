@@ -12,6 +12,8 @@ add_library(dolvane_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/printing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/properties.cpp
   ${CMAKE_CURRENT_LIST_DIR}/runtime.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/standard_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window.cpp
 )
 target_include_directories(dolvane_ui PUBLIC ${PROJECT_SOURCE_DIR})

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -52,12 +51,6 @@ void EndWhenNothingCanShowAWindow() {
   for (const auto& window : OpenList())
     if (window->IsVisible()) return;
   Quit(0);
-}
-
-// The window whose chosen menu command is being carried out, while it is.
-const Window*& CommandWindowSlot() {
-  static const Window* window = nullptr;
-  return window;
 }
 
 // The window properties a stream may set, with the type of each.
@@ -385,6 +378,10 @@ void Window::_AddControl(std::string_view name, std::shared_ptr<Control> control
   NotNil(control, "_AddControl");
   control->owner_ = this;
   control->SetName(name);
+  if (auto* field = dynamic_cast<TextField*>(control.get()))
+    field->on_return_ = [self = weak_from_this()] {
+      if (auto window = self.lock()) window->PressDefaultButton();
+    };
   controls_.emplace_back(std::string(name), std::move(control));
 }
 
@@ -532,9 +529,10 @@ void Window::RunEnablingCycle() {
     if (Implements("EnableMenuItems")) Event_EnableMenuItems();
     if (auto app = _GetAppObject(); app && app->Implements("EnableMenuItems"))
       app->Event_EnableMenuItems();
+    const std::shared_ptr<Control> edited = EditControl();
     for (std::string_view name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"}) {
       auto item = menu_bar_->_Lookup(name);
-      auto enabled = detail::StandardEditEnabled(*this, name);
+      auto enabled = detail::StandardEditEnabled(edited.get(), name);
       if (item && enabled) item->Enabled(*enabled);
     }
   });
@@ -543,11 +541,6 @@ void Window::RunEnablingCycle() {
 void Window::ChooseMenuItem(MenuItem& item) {
   auto keep_window = shared_from_this();
   auto keep_item = item.shared_from_this();
-  const Window* outer = std::exchange(CommandWindowSlot(), this);
-  struct Restore {
-    const Window* outer;
-    ~Restore() { CommandWindowSlot() = outer; }
-  } restore{outer};
   RunHandler([&] {
     if (!item.Enabled()) return;
     const std::string name = item.Name();
@@ -555,29 +548,24 @@ void Window::ChooseMenuItem(MenuItem& item) {
         handler != menu_handlers_.end() && handler->second && handler->second())
       return;
     if (auto app = _GetAppObject(); app && app->OfferMenuCommand(name)) return;
-    item.Action();
+    item.Action(*this);
   });
 }
 
 void Window::DefaultButton(PushButton& button, bool is_default) {
   CheckMainThread();
-  const std::shared_ptr<Control> current = default_button_.lock();
+  const std::shared_ptr<PushButton> current = default_button_.lock();
   if (is_default) {
-    if (current && current.get() != &button)
-      if (auto* drawn = qobject_cast<QPushButton*>(static_cast<PushButton&>(*current).Widget()))
-        drawn->setDefault(false);
-    default_button_ = button.weak_from_this();
+    if (current && current.get() != &button) current->ShowAsDefault(false);
+    default_button_ = std::static_pointer_cast<PushButton>(button.shared_from_this());
   } else if (current.get() == &button) {
     default_button_.reset();
   }
-  if (auto* widget = qobject_cast<QPushButton*>(button.Widget())) widget->setDefault(is_default);
+  button.ShowAsDefault(is_default);
 }
 
 void Window::PressDefaultButton() {
-  CheckMainThread();
-  auto button = std::static_pointer_cast<PushButton>(default_button_.lock());
-  // As a click would: a hidden or disabled button is not pressed.
-  if (button && button->Widget() && button->Widget()->isVisible()) button->Push();
+  if (auto button = default_button_.lock()) button->Push();
 }
 
 std::shared_ptr<Control> Window::EditControl() const {
@@ -676,8 +664,6 @@ std::shared_ptr<Window> _GetImplicitWindow(std::string_view class_name) {
 }
 
 std::vector<std::shared_ptr<Window>> OpenWindows() { return OpenList(); }
-
-const Window* detail::CommandWindow() { return CommandWindowSlot(); }
 
 void _ReleaseOpenWindows() {
   CheckMainThread();

@@ -102,10 +102,9 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   std::shared_ptr<Control> EditControl() const;
 
   // Framework internals: the default button. A window has at most one, the last button whose
-  // stream made it default; only that one is drawn as default, and Return or Enter in a text
-  // field of the window presses it.
+  // stream made it default (the button tells its window here); only that one is drawn as
+  // default, and Return or Enter in a text field of the window presses it.
   void DefaultButton(PushButton& button, bool is_default);
-  void PressDefaultButton();
 
  private:
   friend class WindowWidget;
@@ -118,6 +117,7 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   void FollowMenuChange(MenuItem& item, bool structure);
   void WidgetActivated();
   void WidgetClosed();
+  void PressDefaultButton();
   // A closed window that waited for its one-shot timers is let go once none is counting.
   void LetGoOnceTimersHaveFired();
   bool WidgetKeyDown(std::string_view key);
@@ -138,7 +138,7 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   std::map<std::string, std::function<bool()>, std::less<>> menu_handlers_;
   std::shared_ptr<ui::MenuBar> menu_bar_;
   int menu_listener_ = 0;
-  std::weak_ptr<Control> default_button_;
+  std::weak_ptr<PushButton> default_button_;
   struct MenuRender;
   std::unique_ptr<MenuRender> menu_render_;
 };
