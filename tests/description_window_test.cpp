@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Module1.h"
 #include "resources/texts.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/window_classes.h"
 #include "ui/controls.h"
 #include "ui/exceptions.h"
 #include "ui/menu.h"
@@ -50,13 +50,7 @@ using testing_support::Words;
 
 class DescriptionWindowTest : public testing_support::GuiTest {
  protected:
-  // The static initialisers that start-up runs before anything else.
-  static void SetUpTestSuite() {
-    DescriptionWnd::InitClassTable();
-    dolvane::ControlWnd::InitClassTable();
-    dolvane::AboutWnd::InitClassTable();
-    dolvane::Module1::InitDirty();
-  }
+  static void SetUpTestSuite() { testing_support::InitWindowClasses(); }
 
   void SetUp() override {
     GuiTest::SetUp();
@@ -269,6 +263,8 @@ TEST_F(DescriptionWindowTest, APrintThatFailsIsReported) {
     messages.clear();
     pdf_path = c.path;
     ASSERT_TRUE(ChooseMenuItem(*window, "PrintMenuItem"));
+    // Reported once: the end of the job does not report it again.
+    ProcessEvents();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].substr(0, messages[0].find('\n')), c.lead);
     EXPECT_NE(messages[0].find("RuntimeException"), std::string::npos) << messages[0];

@@ -21,6 +21,7 @@
 #include "app/Module1.h"
 #include "resources/pictures.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/window_classes.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
 #include "ui/runtime.h"
@@ -39,13 +40,7 @@ using testing_support::MenuItemEnabled;
 
 class MainWindowTest : public testing_support::GuiTest {
  protected:
-  // The static initialisers that start-up runs before anything else.
-  static void SetUpTestSuite() {
-    ControlWnd::InitClassTable();
-    dolvane::AboutWnd::InitClassTable();
-    dolvane::DescriptionWnd::InitClassTable();
-    dolvane::Module1::InitDirty();
-  }
+  static void SetUpTestSuite() { testing_support::InitWindowClasses(); }
 
   void SetUp() override {
     GuiTest::SetUp();
@@ -233,45 +228,71 @@ TEST_F(MainWindowTest, TheCanvasesShowTheSharedPictures) {
 // ---------------------------------------------------------------------------------------------
 // The key filter of the two count fields
 
+// Typed as a key, or committed as text by an input method: dead keys, compose sequences and
+// IMEs deliver what the user types that way, and it passes the same filter, character by
+// character.
+enum class Route { kTyped, kCommitted };
+using enum Route;
+
 struct KeyRow {
   const char* name;
   const char* field;
   const char* typed_before;
-  Qt::Key key;
+  Route route;
+  Qt::Key key;  // typed
   Qt::KeyboardModifiers modifiers;
-  QString text_after;
+  const char* committed;  // committed
+  const char* text_after;
   int beeps;
+  // Messages shown: Return presses Calculate, which refuses the counts with one.
+  std::size_t messages;
 };
 
 const KeyRow kKeys[] = {
-    {"digit passes", "Nvariables", "", Qt::Key_7, Qt::NoModifier, "7", 0},
-    {"zero passes", "Nsubs", "", Qt::Key_0, Qt::NoModifier, "0", 0},
-    {"nine passes", "Nsubs", "", Qt::Key_9, Qt::NoModifier, "9", 0},
-    {"letter refused", "Nvariables", "", Qt::Key_A, Qt::NoModifier, "", 1},
-    {"capital letter refused", "Nsubs", "", Qt::Key_A, Qt::ShiftModifier, "", 1},
-    {"point refused", "Nvariables", "1", Qt::Key_Period, Qt::NoModifier, "1", 1},
-    {"minus refused", "Nsubs", "", Qt::Key_Minus, Qt::NoModifier, "", 1},
-    {"plus refused", "Nvariables", "", Qt::Key_Plus, Qt::NoModifier, "", 1},
-    {"blank refused", "Nsubs", "1", Qt::Key_Space, Qt::NoModifier, "1", 1},
-    {"colon, just above 9, refused", "Nsubs", "", Qt::Key_Colon, Qt::NoModifier, "", 1},
-    {"slash, just below 0, refused", "Nsubs", "", Qt::Key_Slash, Qt::NoModifier, "", 1},
-    {"backspace passes", "Nsubs", "123", Qt::Key_Backspace, Qt::NoModifier, "12", 0},
-    {"delete, code 127, passes", "Nsubs", "123", Qt::Key_Delete, Qt::NoModifier, "123", 0},
-    {"left arrow, code 28, passes", "Nvariables", "1", Qt::Key_Left, Qt::NoModifier, "1", 0},
-    {"right arrow, code 29, passes", "Nvariables", "1", Qt::Key_Right, Qt::NoModifier, "1", 0},
-    {"up arrow, code 30, passes", "Nsubs", "1", Qt::Key_Up, Qt::NoModifier, "1", 0},
-    {"down arrow, code 31, passes", "Nsubs", "1", Qt::Key_Down, Qt::NoModifier, "1", 0},
-    {"tilde, code 126, refused", "Nsubs", "1", Qt::Key_AsciiTilde, Qt::NoModifier, "1", 1},
-    {"home passes", "Nvariables", "1", Qt::Key_Home, Qt::NoModifier, "1", 0},
-    {"return passes", "Nvariables", "1", Qt::Key_Return, Qt::NoModifier, "1", 0},
-    {"tab passes", "Nvariables", "1", Qt::Key_Tab, Qt::NoModifier, "1", 0},
-    {"escape passes", "Nsubs", "1", Qt::Key_Escape, Qt::NoModifier, "1", 0},
-    {"shift alone is not reported", "Nvariables", "", Qt::Key_Shift, Qt::ShiftModifier, "", 0},
-    {"function key is not reported", "Nvariables", "", Qt::Key_F5, Qt::NoModifier, "", 0},
-    {"third character refused by the field's limit", "Nvariables", "12", Qt::Key_3, Qt::NoModifier,
-     "12", 0},
-    {"fifth character refused by the field's limit", "Nsubs", "1234", Qt::Key_5, Qt::NoModifier,
-     "1234", 0},
+    {"digit passes", "Nvariables", "", kTyped, Qt::Key_7, Qt::NoModifier, "", "7", 0, 0},
+    {"zero passes", "Nsubs", "", kTyped, Qt::Key_0, Qt::NoModifier, "", "0", 0, 0},
+    {"nine passes", "Nsubs", "", kTyped, Qt::Key_9, Qt::NoModifier, "", "9", 0, 0},
+    {"letter refused", "Nvariables", "", kTyped, Qt::Key_A, Qt::NoModifier, "", "", 1, 0},
+    {"capital letter refused", "Nsubs", "", kTyped, Qt::Key_A, Qt::ShiftModifier, "", "", 1, 0},
+    {"point refused", "Nvariables", "1", kTyped, Qt::Key_Period, Qt::NoModifier, "", "1", 1, 0},
+    {"minus refused", "Nsubs", "", kTyped, Qt::Key_Minus, Qt::NoModifier, "", "", 1, 0},
+    {"plus refused", "Nvariables", "", kTyped, Qt::Key_Plus, Qt::NoModifier, "", "", 1, 0},
+    {"blank refused", "Nsubs", "1", kTyped, Qt::Key_Space, Qt::NoModifier, "", "1", 1, 0},
+    {"colon, just above 9, refused", "Nsubs", "", kTyped, Qt::Key_Colon, Qt::NoModifier, "", "", 1,
+     0},
+    {"slash, just below 0, refused", "Nsubs", "", kTyped, Qt::Key_Slash, Qt::NoModifier, "", "", 1,
+     0},
+    {"backspace passes", "Nsubs", "123", kTyped, Qt::Key_Backspace, Qt::NoModifier, "", "12", 0, 0},
+    {"delete, code 127, passes", "Nsubs", "123", kTyped, Qt::Key_Delete, Qt::NoModifier, "", "123",
+     0, 0},
+    {"left arrow, code 28, passes", "Nvariables", "1", kTyped, Qt::Key_Left, Qt::NoModifier, "",
+     "1", 0, 0},
+    {"right arrow, code 29, passes", "Nvariables", "1", kTyped, Qt::Key_Right, Qt::NoModifier, "",
+     "1", 0, 0},
+    {"up arrow, code 30, passes", "Nsubs", "1", kTyped, Qt::Key_Up, Qt::NoModifier, "", "1", 0, 0},
+    {"down arrow, code 31, passes", "Nsubs", "1", kTyped, Qt::Key_Down, Qt::NoModifier, "", "1", 0,
+     0},
+    {"tilde, code 126, refused", "Nsubs", "1", kTyped, Qt::Key_AsciiTilde, Qt::NoModifier, "", "1",
+     1, 0},
+    {"home passes", "Nvariables", "1", kTyped, Qt::Key_Home, Qt::NoModifier, "", "1", 0, 0},
+    {"return passes", "Nvariables", "1", kTyped, Qt::Key_Return, Qt::NoModifier, "", "1", 0, 1},
+    {"tab passes", "Nvariables", "1", kTyped, Qt::Key_Tab, Qt::NoModifier, "", "1", 0, 0},
+    {"escape passes", "Nsubs", "1", kTyped, Qt::Key_Escape, Qt::NoModifier, "", "1", 0, 0},
+    {"shift alone is not reported", "Nvariables", "", kTyped, Qt::Key_Shift, Qt::ShiftModifier, "",
+     "", 0, 0},
+    {"function key is not reported", "Nvariables", "", kTyped, Qt::Key_F5, Qt::NoModifier, "", "",
+     0, 0},
+    {"third character refused by the field's limit", "Nvariables", "12", kTyped, Qt::Key_3,
+     Qt::NoModifier, "", "12", 0, 0},
+    {"fifth character refused by the field's limit", "Nsubs", "1234", kTyped, Qt::Key_5,
+     Qt::NoModifier, "", "1234", 0, 0},
+    {"dead acute, then e", "Nvariables", "", kCommitted, Qt::Key_unknown, Qt::NoModifier, "é", "",
+     1, 0},
+    {"compose o c", "Nsubs", "", kCommitted, Qt::Key_unknown, Qt::NoModifier, "©", "", 1, 0},
+    {"a digit from an IME", "Nsubs", "", kCommitted, Qt::Key_unknown, Qt::NoModifier, "7", "7", 0,
+     0},
+    {"digits around a letter", "Nsubs", "", kCommitted, Qt::Key_unknown, Qt::NoModifier, "1x2",
+     "12", 1, 0},
 };
 
 TEST_F(MainWindowTest, CountFieldsTakeDigitsAndEditingKeysAndBeepAtAnythingElse) {
@@ -281,40 +302,14 @@ TEST_F(MainWindowTest, CountFieldsTakeDigitsAndEditingKeysAndBeepAtAnythingElse)
     window->Nsubs()->Text("");
     Type(row.field, row.typed_before);
     const int beeps_before = beeps;
-    QTest::keyClick(Control(row.field), row.key, row.modifiers);
-    EXPECT_EQ(Field(row.field)->text(), row.text_after);
-    EXPECT_EQ(beeps - beeps_before, row.beeps);
-  }
-  // Of all these keys only Return reaches beyond the field: it presses Calculate, which
-  // refuses the counts with one message.
-  EXPECT_EQ(messages.size(), 1u);
-}
-
-// Dead keys, compose sequences and IMEs deliver what the user types as committed text, not as
-// key presses. It passes the same filter, character by character.
-TEST_F(MainWindowTest, CountFieldsFilterTextCommittedByAnInputMethod) {
-  struct CommitRow {
-    const char* name;
-    const char* field;
-    const char* committed;
-    const char* text_after;
-    int beeps;
-  };
-  const CommitRow rows[] = {
-      {"dead acute, then e", "Nvariables", "é", "", 1},
-      {"compose o c", "Nsubs", "©", "", 1},
-      {"a digit from an IME", "Nsubs", "7", "7", 0},
-      {"digits around a letter", "Nsubs", "1x2", "12", 1},
-  };
-  for (const CommitRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    window->Nvariables()->Text("");
-    window->Nsubs()->Text("");
-    Click(row.field);
-    const int beeps_before = beeps;
-    testing_support::CommitText(Control(row.field), QString::fromUtf8(row.committed));
+    messages.clear();
+    if (row.route == kTyped)
+      QTest::keyClick(Control(row.field), row.key, row.modifiers);
+    else
+      testing_support::CommitText(Control(row.field), QString::fromUtf8(row.committed));
     EXPECT_EQ(Field(row.field)->text(), QString::fromUtf8(row.text_after));
     EXPECT_EQ(beeps - beeps_before, row.beeps);
+    EXPECT_EQ(messages.size(), row.messages);
   }
 }
 

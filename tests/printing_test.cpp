@@ -253,22 +253,11 @@ TEST_F(PrintingTest, ThePrintedWordsAreTheTextsWords) {
   }
 }
 
-// A job whose output cannot be written is reported like one that cannot start, never taken
-// for a print: a full device fails at once, a file that may not grow fails when the job ends.
-// Either way the user reads what failed and the system's reason. A failure found only as the
-// job ends is reported once the job is torn down, from the event loop: the report's message
-// box does not run inside the job's destructor.
-TEST_F(PrintingTest, AJobThatCannotBeWrittenIsReported) {
-  area_->Text("Text");
-  const auto failure = FailureDrawingTo("/dev/full");
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->Failure(), "The job could not be printed");
-  EXPECT_EQ(failure->Reason(),
-            std::string("the printer could not write it (") + std::strerror(ENOSPC) + ")");
-  // Raised once: the end of the job does not report it again.
-  ProcessEvents();
-  EXPECT_TRUE(messages.empty());
-
+// A job whose output cannot be written is never taken for a print. A full device fails at once
+// (the Description window's test prints to one); a file that may not grow fails only when the
+// job ends. The user reads what failed and the system's reason, once the job is torn down,
+// from the event loop: the report's message box does not run inside the job's destructor.
+TEST_F(PrintingTest, AJobFoundUnwrittenAsItEndsIsReportedAfterItsTeardown) {
   std::string words;
   for (int i = 1; i <= 500; ++i) words += "word" + std::to_string(i) + " ";
   area_->Text(words);

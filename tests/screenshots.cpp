@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/window_classes.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
 #include "ui/runtime.h"
@@ -18,9 +19,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QDir folder(argc > 1 ? argv[1] : ".");
   ui::seams::SetResourceFolder(DOLVANE_PICTURE_DIR);
-  dolvane::ControlWnd::InitClassTable();
-  dolvane::AboutWnd::InitClassTable();
-  dolvane::DescriptionWnd::InitClassTable();
+  testing_support::InitWindowClasses();
 
   auto main_window = dolvane::shared::ControlWnd();
   main_window->Show();

@@ -839,8 +839,8 @@ TEST_F(ControlsTest, CanvasMouseDownTakesTheClickOrPassesItToTheWindow) {
 
 struct DefaultButtonCase {
   const char* reason;
-  // The Default entries of the buttons' streams, in the order they are applied.
-  std::vector<std::pair<const char*, bool>> defaults;
+  // The entries of the buttons' streams, in the order they are applied.
+  std::vector<std::pair<const char*, ui::Property>> entries;
   const char* typed_in;  // the control that has the focus
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
@@ -862,8 +862,7 @@ TEST_P(DefaultButtonTest, IsTheLastOneMadeDefaultAndReturnInATextFieldPressesIt)
   for (const char* name : {"Button", "Second"}) BindButton(name);
   BindFieldKeys();
   window->discard = [&row](std::string_view) { return row.handler_discards; };
-  for (const auto& [name, is_default] : row.defaults)
-    Apply(Control<ui::PushButton>(name), {{"Default", is_default}});
+  for (const auto& [name, entry] : row.entries) Apply(Control<ui::PushButton>(name), {entry});
 
   QWidget* focus = FindControl(*window, row.typed_in);
   focus->setFocus();
@@ -881,7 +880,7 @@ TEST_P(DefaultButtonTest, IsTheLastOneMadeDefaultAndReturnInATextFieldPressesIt)
 
 const DefaultButtonCase kDefaultButtonCases[] = {
     {"ReturnPressesTheLastOfTwoDefaults",
-     {{"Button", true}, {"Second", true}},
+     {{"Button", {"Default", true}}, {"Second", {"Default", true}}},
      "Field",
      Qt::Key_Return,
      Qt::NoModifier,
@@ -889,7 +888,7 @@ const DefaultButtonCase kDefaultButtonCases[] = {
      {"Second"},
      {"Second"}},
     {"KeypadEnterPressesItToo",
-     {{"Button", true}, {"Second", true}},
+     {{"Button", {"Default", true}}, {"Second", {"Default", true}}},
      "Other",
      Qt::Key_Enter,
      Qt::KeypadModifier,
@@ -897,7 +896,7 @@ const DefaultButtonCase kDefaultButtonCases[] = {
      {"Second"},
      {"Second"}},
     {"ALaterButtonThatIsNotDefaultLeavesTheFirst",
-     {{"Button", true}, {"Second", false}},
+     {{"Button", {"Default", true}}, {"Second", {"Default", false}}},
      "Field",
      Qt::Key_Return,
      Qt::NoModifier,
@@ -905,15 +904,32 @@ const DefaultButtonCase kDefaultButtonCases[] = {
      {"Button"},
      {"Button"}},
     {"DefaultTakenBackLeavesNone",
-     {{"Button", true}, {"Button", false}},
+     {{"Button", {"Default", true}}, {"Button", {"Default", false}}},
      "Field",
      Qt::Key_Return,
      Qt::NoModifier,
      false,
      {},
      {}},
+    // As a click would not press it.
+    {"ADisabledDefaultIsNotPressed",
+     {{"Button", {"Default", true}}, {"Button", {"Enabled", false}}},
+     "Field",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     false,
+     {"Button"},
+     {}},
+    {"AHiddenDefaultIsNotPressed",
+     {{"Button", {"Default", true}}, {"Button", {"Visible", false}}},
+     "Field",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     false,
+     {"Button"},
+     {}},
     {"ReturnTheKeyDownHandlerDiscardsPressesNothing",
-     {{"Button", true}, {"Second", true}},
+     {{"Button", {"Default", true}}, {"Second", {"Default", true}}},
      "Field",
      Qt::Key_Return,
      Qt::NoModifier,
@@ -921,7 +937,7 @@ const DefaultButtonCase kDefaultButtonCases[] = {
      {"Second"},
      {}},
     {"ReturnInATextAreaIsALineBreak",
-     {{"Button", true}, {"Second", true}},
+     {{"Button", {"Default", true}}, {"Second", {"Default", true}}},
      "Area",
      Qt::Key_Return,
      Qt::NoModifier,
@@ -932,21 +948,6 @@ const DefaultButtonCase kDefaultButtonCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, DefaultButtonTest, testing::ValuesIn(kDefaultButtonCases),
                          [](const auto& info) { return std::string(info.param.reason); });
-
-TEST_F(ControlsTest, ReturnDoesNotPressADefaultButtonThatIsHiddenOrDisabled) {
-  BindButton("Button");
-  Apply(Control<ui::PushButton>("Button"), {{"Default", true}, {"Enabled", false}});
-  QLineEdit& field = FieldWidget("Field");
-  field.setFocus();
-  QTest::keyClick(&field, Qt::Key_Return);
-  Apply(Control<ui::PushButton>("Button"), {{"Enabled", true}, {"Visible", false}});
-  QTest::keyClick(&field, Qt::Key_Return);
-  EXPECT_EQ(window->pushes, 0);
-
-  Apply(Control<ui::PushButton>("Button"), {{"Visible", true}});
-  QTest::keyClick(&field, Qt::Key_Return);
-  EXPECT_EQ(window->pushes, 1);
-}
 
 // --- Timer ---
 

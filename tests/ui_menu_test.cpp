@@ -490,11 +490,13 @@ TEST_P(StandardEditTest, ItemsAreEnabledExactlyWhenTheyCanActAndCarryOutTheirAct
   EXPECT_EQ(Enabled(), "");
 }
 
+class EditedControlTest : public StandardEditTest {};
+
 // The user selects text, then the menu bar takes the keyboard focus: after Escape or Alt, or
 // when the pointer slides from an open menu to the Edit menu. The Edit items still look at the
 // text control being edited, and act on it. When the focus goes on to another control, that one
 // counts, and a text area that hides its selection hides it now.
-TEST_P(StandardEditTest, ItemsFollowTheEditedControlWhileTheMenuBarHasTheFocus) {
+TEST_P(EditedControlTest, ItemsFollowTheEditedControlWhileTheMenuBarHasTheFocus) {
   QApplication::clipboard()->clear();
   QWidget* editor = Editor();
   editor->setFocus();
@@ -532,24 +534,6 @@ class CountingMimeData : public QMimeData {
   int* reads_;
 };
 
-// The clipboard may belong to another program and hold megabytes: the Paste item learns that
-// it offers text from its list of formats, at every key, without reading the text.
-TEST_P(StandardEditTest, PasteIsEnabledWithoutReadingTheClipboardsText) {
-  QWidget* editor = Editor();
-  editor->setFocus();
-  int reads = 0;
-  auto* offered = new CountingMimeData(&reads);
-  offered->setText("clip");
-  QApplication::clipboard()->setMimeData(offered);
-
-  QTest::keyClick(editor, Qt::Key_F5);
-  EXPECT_EQ(Enabled(), "EditPaste");
-  EXPECT_EQ(reads, 0);
-
-  ASSERT_TRUE(ChooseMenuItem(*window, "EditPaste"));
-  EXPECT_EQ(Text(), "clip");
-}
-
 struct OfferCase {
   const char* reason;
   std::function<void(QMimeData&)> fill;
@@ -560,14 +544,20 @@ void PrintTo(const OfferCase& row, std::ostream* out) { *out << row.reason; }
 
 class PasteOfferTest : public MenuTest, public testing::WithParamInterface<OfferCase> {};
 
-TEST_P(PasteOfferTest, PasteIsEnabledExactlyWhenTheClipboardOffersText) {
+// The clipboard may belong to another program and hold megabytes: the Paste item learns that
+// it offers text from its list of formats, at every key, without reading the text.
+TEST_P(PasteOfferTest, PasteIsEnabledExactlyWhenTheClipboardOffersTextWithoutReadingIt) {
   for (const char* name : {"Field", "Area"}) {
     SCOPED_TRACE(name);
-    FindControl(*window, name)->setFocus();
-    auto* offered = new QMimeData;
+    QWidget* editor = FindControl(*window, name);
+    editor->setFocus();
+    int reads = 0;
+    auto* offered = new CountingMimeData(&reads);
     GetParam().fill(*offered);
     QApplication::clipboard()->setMimeData(offered);
+    QTest::keyClick(editor, Qt::Key_F5);
     EXPECT_EQ(MenuItemEnabled(*window, "EditPaste"), GetParam().paste_enabled);
+    EXPECT_EQ(reads, 0);
   }
 }
 
@@ -592,10 +582,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, PasteOfferTest, testing::ValuesIn(kOfferCases),
 const EditorCase kEditors[] = {
     {"TextField", EditorKind::kField},
     {"TextArea", EditorKind::kArea},
-    {"TextAreaHidingItsSelection", EditorKind::kArea, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, StandardEditTest, testing::ValuesIn(kEditors),
+                         [](const auto& info) { return std::string(info.param.reason); });
+
+// Where the focus goes matters to an area that hides its selection meanwhile as well.
+const EditorCase kEditedControls[] = {
+    kEditors[0],
+    kEditors[1],
+    {"TextAreaHidingItsSelection", EditorKind::kArea, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, EditedControlTest, testing::ValuesIn(kEditedControls),
                          [](const auto& info) { return std::string(info.param.reason); });
 
 }  // namespace

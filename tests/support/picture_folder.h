@@ -8,20 +8,14 @@
 #include <QTemporaryDir>
 
 #include "tests/support/gui_test.h"
+#include "tests/support/window_classes.h"
 #include "ui/picture.h"
-#include "windows/about/AboutWnd.h"
-#include "windows/description/DescriptionWnd.h"
-#include "windows/main/ControlWnd.h"
 
 namespace testing_support {
 
 class PictureFolderTest : public GuiTest {
  protected:
-  static void SetUpTestSuite() {
-    dolvane::ControlWnd::InitClassTable();
-    dolvane::AboutWnd::InitClassTable();
-    dolvane::DescriptionWnd::InitClassTable();
-  }
+  static void SetUpTestSuite() { InitWindowClasses(); }
 
   void SetUp() override {
     GuiTest::SetUp();
