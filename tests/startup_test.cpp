@@ -150,7 +150,7 @@ TEST_F(ProgramTest, FrameworkInitialisationPassesOnWhatTheCallBackRaises) {
 TEST_F(ProgramTest, ClosingTheMainWindowEndsTheLoopWithStatusZero) {
   ui::seams::SetEventLoop({});
   // What the user does once the loop runs: a key in the About window, then Close.
-  QTimer::singleShot(0, [this] {
+  QTimer::singleShot(0, [] {
     QTest::keyClick(ui::NotNil(OpenAbout()).Widget(), Qt::Key_A);
     ProcessEvents();
     auto main = OpenMain();
@@ -176,7 +176,7 @@ TEST_F(ProgramTest, ClosingTheMainWindowEndsTheLoopWithStatusZero) {
 // does when the last window of a desktop program is closed.
 TEST_F(ProgramTest, ClosingTheAboutWindowBeforeTheHandOverEndsTheProgram) {
   ui::seams::SetEventLoop({});
-  QTimer::singleShot(0, [this] { ui::NotNil(OpenAbout()).Widget()->close(); });
+  QTimer::singleShot(0, [] { ui::NotNil(OpenAbout()).Widget()->close(); });
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(98); });
