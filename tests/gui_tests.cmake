@@ -30,10 +30,9 @@ foreach(name pictures_test picture_retry_test)
 endforeach()
 dolvane_add_test(ui_window_test SOURCES ui_window_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 # Its OnDesktopTest cases once more on a real X display under a window manager.
-add_test(NAME ui_window_test_under_window_manager
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_manager_test.sh $<TARGET_FILE:ui_window_test>
-          --gtest_filter=*OnDesktopTest*)
-set_tests_properties(ui_window_test_under_window_manager PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+dolvane_add_script_test(ui_window_test_under_window_manager
+  ${CMAKE_CURRENT_SOURCE_DIR}/window_manager_test.sh $<TARGET_FILE:ui_window_test>
+  --gtest_filter=*OnDesktopTest*)
 dolvane_add_test(ui_desktop_entry_test SOURCES ui_desktop_entry_test.cpp
   LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_desktop_resources(ui_desktop_entry_test)
@@ -54,22 +53,18 @@ dolvane_add_test(filetypes_test SOURCES filetypes_test.cpp LIBS dolvane_program 
 dolvane_add_test(ui_controls_test SOURCES ui_controls_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 
 # The real executable on a virtual X display; skipped when xvfb-run or xdotool is missing.
-add_test(NAME smoke_test COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/smoke_test.sh $<TARGET_FILE:dolvane>)
-set_tests_properties(smoke_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+dolvane_add_script_test(smoke_test ${CMAKE_CURRENT_SOURCE_DIR}/smoke_test.sh $<TARGET_FILE:dolvane>)
 # The program installed into a scratch prefix, checked as a desktop finds it and then run
 # from there; skipped when a tool is missing.
-add_test(NAME install_test
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${PROJECT_BINARY_DIR} ${DOLVANE_APP_ID})
-set_tests_properties(install_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+dolvane_add_script_test(install_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${PROJECT_BINARY_DIR} ${DOLVANE_APP_ID})
 # The installed program, used under strace: of its files under share/ it opens only its two
 # pictures. Skipped when a tool is missing.
-add_test(NAME files_opened_test
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/files_opened_test.sh ${PROJECT_BINARY_DIR})
-set_tests_properties(files_opened_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+dolvane_add_script_test(files_opened_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/files_opened_test.sh ${PROJECT_BINARY_DIR})
 # The same executable losing its X display while a message box is open.
-add_test(NAME display_lost_test
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/display_lost_test.sh $<TARGET_FILE:dolvane>)
-set_tests_properties(display_lost_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+dolvane_add_script_test(display_lost_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/display_lost_test.sh $<TARGET_FILE:dolvane>)
 dolvane_add_test(ui_menu_test SOURCES ui_menu_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 dolvane_add_test(ui_runtime_test SOURCES ui_runtime_test.cpp LIBS dolvane_ui dolvane_gui_test_support)
 # RuntimeInit makes the application instance itself here: no harness main.

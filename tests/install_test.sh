@@ -109,8 +109,15 @@ entry=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
 grep -E ': (error|warning):' <<<"$report" && fail "desktop-file-validate: $report"
-report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $report"
-grep -E '^[EW]:' <<<"$report" && fail "appstreamcli: $report"
+# The project has no homepage, so the metainfo names none: that one warning is accepted by
+# name, and AppStream 1.0 exits non-zero for it alone. Any other error or warning fails, as does
+# the note of AppStream 1.0 that the developer is missing (0.16 does not know the tag).
+homepage_missing='^W: [^ ]+ url-homepage-missing( |$)'
+report=$(appstreamcli validate --no-net "$metainfo" 2>&1)
+status=$?
+grep -E '^[EW]:|developer-info-missing' <<<"$report" | grep -Ev "$homepage_missing" &&
+  fail "appstreamcli: $report"
+[ "$status" -eq 0 ] || grep -qE "$homepage_missing" <<<"$report" || fail "appstreamcli: $report"
 
 # Each names the others as installed: the entry its program and icon, the metainfo itself and
 # its entry.

@@ -151,7 +151,7 @@ TEST_F(ProgramTest, FrameworkInitialisationPassesOnWhatTheCallBackRaises) {
 TEST_F(ProgramTest, ClosingTheMainWindowEndsTheLoopWithStatusZero) {
   ui::seams::SetEventLoop({});
   // What the user does once the loop runs: a key in the About window, then Close.
-  QTimer::singleShot(0, [this] {
+  QTimer::singleShot(0, [] {
     QTest::keyClick(ui::NotNil(OpenAbout()).Widget(), Qt::Key_A);
     ProcessEvents();
     auto main = OpenMain();
@@ -188,7 +188,7 @@ TEST_F(ProgramTest, ClosingTheAboutWindowBeforeTheHandOverStillBringsTheMainWind
   });
   // Once the main window is up the loop ends with 7, which the program never gives itself.
   QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [this] {
+  QObject::connect(&watch, &QTimer::timeout, [] {
     if (auto main = OpenMain(); main && main->IsVisible()) QCoreApplication::exit(7);
   });
   watch.start(10);

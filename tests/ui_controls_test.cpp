@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1111,7 +1112,12 @@ TEST_F(ControlsTest, ColourBytesAreRedGreenBlueAlphaAndFontSizesArePixels) {
   QWidget* label = FindControl(*window, "Caption");
   EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0x80, 0x00, 0xFF));
   EXPECT_EQ(label->font().pixelSize(), 14);
-  EXPECT_TRUE(QFontInfo(label->font()).fixedPitch());
+  // "Courier" is the fixed font, in which numbers line up: the digits and the widest and
+  // narrowest letters all advance alike, whichever font the machine gives for it.
+  const QFontMetricsF metrics(label->font());
+  for (QChar glyph : QStringLiteral("0123456789WMil."))
+    EXPECT_EQ(metrics.horizontalAdvance(glyph), metrics.horizontalAdvance(QChar('0')))
+        << "'" << glyph.toLatin1() << "' in " << QFontInfo(label->font()).family().toStdString();
 
   Apply(Control<ui::TextArea>("Area"), {{"BackgroundColor", ui::Color{0x00, 0x00, 0xFF, 0x80}}});
   EXPECT_EQ(FindControl(*window, "Area")->palette().color(QPalette::Base),
