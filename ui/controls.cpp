@@ -132,9 +132,10 @@ void RectControl::ApplyFont() {
   QWidget* widget = Widget();
   if (!widget) return;
   QFont font = QApplication::font();
-  // The layouts were drawn for the macOS system font, which is narrower than the default sans
-  // here (DejaVu Sans): a slight horizontal condensing keeps their captions within their
-  // stored widths ("Inverted Covariance Matrix (V x V)" is 207 px wide at 12 px, its label 200).
+  // The layouts were drawn for the macOS system font, which is narrower than the usual sans
+  // fonts here (DejaVu Sans, which tools/deps installs, is 207 px wide for "Inverted Covariance
+  // Matrix (V x V)" at 12 px, its label 200): a slight horizontal condensing keeps the captions
+  // within their stored widths.
   if (state_->font_name == "System") font.setStretch(94);
   if (state_->font_name == "Courier") {
     font = QFontDatabase::systemFont(QFontDatabase::FixedFont);

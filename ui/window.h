@@ -56,7 +56,8 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
   // window is first taken back to its normal state.
   void Show();
   void Hide();
-  // Closes the window: its Close event runs, and it is no longer open.
+  // Closes the window: its Close event runs, and it is no longer open. A one-shot timer of the
+  // window that is still counting fires as it would have; its repeating timers stop.
   void Close();
   bool IsVisible() const;
   bool IsClosed() const { return closed_; }
