@@ -44,7 +44,9 @@ TEST_F(DesktopEntryTest, TheExecutableNamesItsEntryAndCarriesTheInstalledIcon) {
     const QImage installed(QString(DOLVANE_ICON_DIR "/icon-%1.png").arg(size));
     ASSERT_FALSE(installed.isNull());
     const QImage shown = QGuiApplication::windowIcon().pixmap(size, size).toImage();
-    EXPECT_EQ(shown.convertToFormat(installed.format()), installed);
+    // Compared in the pixmap's premultiplied form: taking the alpha back out is not exact, and
+    // its rounding differs with the processor's vector instructions.
+    EXPECT_EQ(shown, installed.convertToFormat(shown.format()));
   }
 }
 
