@@ -1,7 +1,8 @@
 # Support shared by the tests of the framework layer and the windows: a headless QApplication
 # main, recorders for messages and beeps, and a watchdog against modal dialogs.
 find_package(Qt6 REQUIRED COMPONENTS Test)
-add_library(dolvane_gui_test_support STATIC support/gui_test.cpp support/gui_test_main.cpp)
+add_library(dolvane_gui_test_support STATIC
+  support/gui_test.cpp support/gui_test_main.cpp support/edit_sequences.cpp)
 target_include_directories(dolvane_gui_test_support PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(dolvane_gui_test_support
   PUBLIC dolvane_ui GTest::gtest Qt6::Widgets Qt6::Test PRIVATE dolvane_options)
@@ -40,6 +41,12 @@ target_compile_definitions(ui_desktop_entry_test PRIVATE DOLVANE_APP_ID="${DOLVA
   DOLVANE_ICON_DIR="${PROJECT_SOURCE_DIR}/resources/desktop")
 dolvane_add_test(description_window_test SOURCES description_window_test.cpp
   LIBS dolvane_program dolvane_gui_test_support)
+# Text into the program's text controls by every route; once more on a real X display, where the
+# clipboard is the X server's and a middle click pastes the primary selection.
+dolvane_add_test(text_input_test SOURCES text_input_test.cpp
+  LIBS dolvane_program dolvane_gui_test_support)
+dolvane_add_script_test(text_input_test_on_x
+  ${CMAKE_CURRENT_SOURCE_DIR}/window_manager_test.sh $<TARGET_FILE:text_input_test>)
 
 # The About window, start-up and the file types, through the program's own start-up.
 dolvane_add_test(about_window_test SOURCES about_window_test.cpp

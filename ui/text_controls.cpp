@@ -153,6 +153,20 @@ bool TypesCharacter(const QKeyEvent& key) {
   return !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst());
 }
 
+// Whether the source offers text. The areas and fields hold plain text only, so nothing else that
+// is pasted or dropped (a picture, or a clipboard that nobody owns, whose list of formats is empty)
+// goes in: Qt's own insertion reads such a source as rich text, and Qt 6.4's crashes on an empty
+// list of formats.
+bool OffersText(const QMimeData* source) { return source && source->hasText(); }
+
+// A drop that a control can take only in part (cut at a line break, or at its character limit)
+// must leave its source whole: answered as a move, it would make the source delete the whole of
+// what was dragged, and the rest would be lost. It goes ahead only as a copy, and not at all where
+// the source allows no copy or nothing fits.
+bool TakesCutDrop(const QDropEvent& drop, bool something_fits) {
+  return something_fits && (drop.possibleActions() & Qt::CopyAction);
+}
+
 // A text control that gives the keyboard focus to its window's menu bar (the user pressed Alt or
 // Escape, or slid from one menu to another) keeps its selection for the Edit commands. Once the
 // focus goes on from the menu bar to anything else, the control has lost it: `lost` runs then.
@@ -174,6 +188,8 @@ class TextField::Widget : public QLineEdit {
  public:
   Widget(TextField& owner, QWidget* parent) : QLineEdit(parent), owner_(WeakControl(owner)) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { Conform(text); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { KeepCursorWithinText(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { KeepCursorWithinText(); });
     WhenFocusLeavesTheMenuBar(this, [this] { deselect(); });
   }
 
@@ -185,7 +201,8 @@ class TextField::Widget : public QLineEdit {
   // text) is made to fit here: one line, and no more characters than its limit. The text after
   // the cursor stood there before and is kept; the new text before the cursor gives way.
   void Conform(const QString& text) {
-    const qsizetype cursor = cursorPosition();
+    KeepCursorWithinText();
+    const qsizetype cursor = std::min<qsizetype>(cursorPosition(), text.size());
     QStringView before = QStringView(text).first(cursor);
     QStringView after = QStringView(text).sliced(cursor);
     if (const qsizetype cut = FirstLineBreak(text); cut >= 0) {
@@ -204,8 +221,9 @@ class TextField::Widget : public QLineEdit {
   // Pastes the clipboard's text, or the selection's for a middle click, in place of the selected
   // text: one undo step of its own, as Qt's paste makes it.
   void Paste(QClipboard::Mode mode = QClipboard::Clipboard) {
-    if (isReadOnly()) return;
-    const QString text = Fitting(QGuiApplication::clipboard()->text(mode), Room());
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
+    if (isReadOnly() || !OffersText(offered)) return;
+    const QString text = Fitting(offered->text(), Room());
     if (text.isEmpty() && !hasSelectedText()) return;
     // Qt's field makes an insertion one undo step with the typing beside it; moving the cursor
     // away and back ends a step, as Qt's paste ends one on either side.
@@ -270,19 +288,36 @@ class TextField::Widget : public QLineEdit {
     menu->popup(event->globalPos());
   }
 
-  // Text dropped from elsewhere goes in as a paste does, at the drop point. A drag within the
-  // field only moves what is there.
+  // A full field shows the pointer that it takes no drop, rather than one it would refuse.
+  void dragMoveEvent(QDragMoveEvent* event) override {
+    if (event->source() != this && Full()) return event->ignore();
+    QLineEdit::dragMoveEvent(event);
+  }
+
+  // Text dropped from elsewhere goes in as a paste does, at the drop point and cut to fit, and is
+  // an undo step of its own; a drop that had to be cut is a copy, or none. A drag within the field
+  // only moves what is there.
   void dropEvent(QDropEvent* event) override {
     const QMimeData* offered = event->mimeData();
-    if (event->source() == this || !offered || !offered->hasText() || isReadOnly())
-      return QLineEdit::dropEvent(event);
+    if (isReadOnly() || !OffersText(offered)) return event->ignore();
+    if (event->source() == this) return QLineEdit::dropEvent(event);
+    const QString text = offered->text();
+    // A drop goes in at the drop point and replaces no selection.
+    const QString fitting = Fitting(text, limit - CharacterCount(this->text()));
+    const bool cut = fitting.size() < text.size();
+    if (cut && !TakesCutDrop(*event, !fitting.isEmpty())) return event->ignore();
     QMimeData fitted;
-    fitted.setText(Fitting(offered->text(), Room() - CharacterCount(selectedText())));
+    fitted.setText(fitting);
     QDropEvent drop(event->position(), event->possibleActions(), &fitted, event->buttons(),
                     event->modifiers(), event->type());
+    // Qt's field joins a drop at the cursor to the typing before it.
+    EndUndoStep();
     QLineEdit::dropEvent(&drop);
-    event->setDropAction(drop.dropAction());
-    event->setAccepted(drop.isAccepted());
+    if (!drop.isAccepted()) return event->ignore();
+    EndUndoStep();
+    if (!cut) return event->acceptProposedAction();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
   }
 
   // Qt drops the selection of a field that loses the focus, unless to a menu. The menu bar taking
@@ -301,6 +336,7 @@ class TextField::Widget : public QLineEdit {
   // typed text: each of its characters is offered to the handler as a typed key is, and those
   // it discards are dropped.
   void inputMethodEvent(QInputMethodEvent* event) override {
+    if (isReadOnly()) return event->ignore();
     const QString& commit = event->commitString();
     if (commit.isEmpty()) return QLineEdit::inputMethodEvent(event);
     QString taken;
@@ -321,6 +357,13 @@ class TextField::Widget : public QLineEdit {
     QLineEdit::inputMethodEvent(&filtered);
   }
 
+  // Qt's field and area tell an input method that they take its text while they are read-only,
+  // and then take it: a read-only control says it takes none, and ignores what comes all the same.
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+    if (query == Qt::ImEnabled && isReadOnly()) return false;
+    return QLineEdit::inputMethodQuery(query);
+  }
+
  private:
   // Offers the key to the field's KeyDown handler; true when the handler discards it.
   bool Discards(const std::string& key) {
@@ -334,6 +377,18 @@ class TextField::Widget : public QLineEdit {
 
   // How many characters can go in place of the selection; meaningful with a limit only.
   qsizetype Room() const { return limit - CharacterCount(text()) + CharacterCount(selectedText()); }
+  bool Full() const { return limit > 0 && CharacterCount(text()) >= limit; }
+
+  // In Qt 6.4 a redo can leave the cursor past the end of the text (type 1, Home, End, 2, then
+  // undo twice and redo once): what is typed next goes in behind spaces that nobody typed. The
+  // cursor, and a selection, are brought back within the text whenever they move or the text
+  // changes.
+  void KeepCursorWithinText() {
+    const int end = int(text().size());
+    const int cursor = cursorPosition();
+    if (cursor <= end && selectionEnd() <= end) return;
+    setCursorPosition(std::min(cursor, end));
+  }
 
   // What of `text` the field takes: up to its first line break, and where the field has a limit,
   // no more than `room` characters.
@@ -434,9 +489,13 @@ class TextArea::Widget : public QPlainTextEdit {
     QPlainTextEdit::focusInEvent(event);
   }
   // Pasted and dropped text goes in as plain text at the cursor, within the area's character
-  // limit. Qt's own path would first build a second document of it and then copy that in.
+  // limit. Qt's own path would first build a second document of it and then copy that in. A
+  // source without text puts nothing in, and leaves the undo history as it was.
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    return !isReadOnly() && OffersText(source);
+  }
   void insertFromMimeData(const QMimeData* source) override {
-    if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+    if (!canInsertFromMimeData(source)) return;
     QString text = source->text();
     if (limit > 0) text = FirstCharacters(text, Room()).toString();
     if (text.isEmpty()) return;
@@ -451,13 +510,38 @@ class TextArea::Widget : public QPlainTextEdit {
     // out once.
     ensureCursorVisible();
   }
+  // A full area shows the pointer that it takes no drop, rather than one it would refuse.
+  void dragMoveEvent(QDragMoveEvent* event) override {
+    if (event->source() != viewport() && Full()) return event->ignore();
+    QPlainTextEdit::dragMoveEvent(event);
+  }
+  // A drop that the character limit cuts is a copy, or none. A drag within the area that moves
+  // its text leaves as many characters as there were.
+  void dropEvent(QDropEvent* event) override {
+    const QMimeData* offered = event->mimeData();
+    const bool moved_within =
+        event->source() == viewport() && event->dropAction() == Qt::MoveAction;
+    if (limit <= 0 || moved_within || !canInsertFromMimeData(offered))
+      return QPlainTextEdit::dropEvent(event);
+    // A drop goes in at the drop point and replaces no selection.
+    const qsizetype room = qsizetype(limit) - CharacterCount(toPlainText());
+    const bool cut = CharacterCount(offered->text()) > room;
+    if (cut && !TakesCutDrop(*event, room > 0)) return event->ignore();
+    QPlainTextEdit::dropEvent(event);
+    if (cut && event->isAccepted()) event->setDropAction(Qt::CopyAction);
+  }
   void inputMethodEvent(QInputMethodEvent* event) override {
+    if (isReadOnly()) return event->ignore();
     if (limit <= 0 || event->commitString().isEmpty())
       return QPlainTextEdit::inputMethodEvent(event);
     QInputMethodEvent fitted(event->preeditString(), event->attributes());
     fitted.setCommitString(FirstCharacters(event->commitString(), Room()).toString(),
                            event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&fitted);
+  }
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+    if (query == Qt::ImEnabled && isReadOnly()) return false;
+    return QPlainTextEdit::inputMethodQuery(query);
   }
   // The areas hold no styles, so a copy or a drag offers the plain text alone; Qt's own would
   // also build HTML, Markdown and an OpenDocument file of the selection, seconds for a data
@@ -482,6 +566,7 @@ class TextArea::Widget : public QPlainTextEdit {
     return qsizetype(limit) - CharacterCount(toPlainText()) +
            CharacterCount(textCursor().selectedText());
   }
+  bool Full() const { return limit > 0 && CharacterCount(toPlainText()) >= limit; }
   void SetSelectionAside() {
     if (!hide_selection || !textCursor().hasSelection()) return;
     kept_selection_ = textCursor();
