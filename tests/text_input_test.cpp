@@ -238,10 +238,11 @@ INSTANTIATE_TEST_SUITE_P(InputMethod, RouteTest,
 
 // --- A drop that does not fit ---
 
-// A count field takes what fits of a drop. Answered as a move, a drop makes its source delete the
-// whole of what was dragged (a selection in the matrix area, or in another program), so a drop
-// that had to be cut is answered as a copy, and where nothing fits, or the source allows no copy,
-// it is refused.
+// A count field takes what fits of a drop. Answered as a move, a drag makes its source delete the
+// whole of what was dragged (a selection in the matrix area, or in another program), so a drag
+// whose text must be cut is answered as a copy, and where nothing fits, or the source allows no
+// copy, it is refused. A program dragging from outside goes by the answers to the pointer's moves,
+// this program by the drop's: both answer alike.
 struct CutDropCase {
   const char* reason;
   const char* control;
@@ -264,15 +265,19 @@ TEST_P(CutDropTest, LeavesTheSourceWholeWhenTheTextMustBeCut) {
   data.setText(row.dropped);
   // Shift asks for a move, as a plain drag from a text area proposes one.
   const QPoint end(field.width() - 4, field.height() / 2);
-  for (auto type : {QEvent::DragEnter, QEvent::DragMove}) {
-    QDragMoveEvent drag(end, row.allowed, &data, Qt::LeftButton, Qt::ShiftModifier, type);
-    QApplication::sendEvent(&field, &drag);
-  }
+  auto answer = [](const QDropEvent& event) {
+    return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+  };
+  QDragEnterEvent enter(end, row.allowed, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(&field, &enter);
+  EXPECT_EQ(answer(enter), row.answer) << "as the drag enters";
+  QDragMoveEvent move(end, row.allowed, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(&field, &move);
+  EXPECT_EQ(answer(move), row.answer) << "as the pointer moves";
   QDropEvent drop(end, row.allowed, &data, Qt::LeftButton, Qt::ShiftModifier);
   QApplication::sendEvent(&field, &drop);
-
+  EXPECT_EQ(answer(drop), row.answer) << "at the drop";
   EXPECT_EQ(Text(row.control), row.after);
-  EXPECT_EQ(drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction, row.answer);
 }
 
 constexpr Qt::DropActions kCopyOrMove = Qt::CopyAction | Qt::MoveAction;

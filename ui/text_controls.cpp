@@ -159,12 +159,20 @@ bool TypesCharacter(const QKeyEvent& key) {
 // list of formats.
 bool OffersText(const QMimeData* source) { return source && source->hasText(); }
 
-// A drop that a control can take only in part (cut at a line break, or at its character limit)
-// must leave its source whole: answered as a move, it would make the source delete the whole of
-// what was dragged, and the rest would be lost. It goes ahead only as a copy, and not at all where
-// the source allows no copy or nothing fits.
-bool TakesCutDrop(const QDropEvent& drop, bool something_fits) {
-  return something_fits && (drop.possibleActions() & Qt::CopyAction);
+// How much of a dragged text a control takes: all of it, a part (cut at a line break, or at its
+// character limit), or nothing.
+enum class Fit { kWhole, kPart, kNothing };
+
+// A drag whose text a control can take only in part must leave its source whole: answered as a
+// move, it would make the source delete the whole of what was dragged, and the rest would be
+// lost. It is answered as a copy, and refused where the source allows no copy or nothing fits.
+// The answers to the pointer's moves count as much as the drop's: a program dragging from
+// outside takes its action from them.
+bool Refuses(const QDropEvent& event, Fit fit) {
+  return fit == Fit::kNothing || (fit == Fit::kPart && !(event.possibleActions() & Qt::CopyAction));
+}
+void AnswerAsCopyIfCut(QDropEvent& event, Fit fit) {
+  if (fit == Fit::kPart && event.isAccepted()) event.setDropAction(Qt::CopyAction);
 }
 
 // A text control that gives the keyboard focus to its window's menu bar (the user pressed Alt or
@@ -288,26 +296,33 @@ class TextField::Widget : public QLineEdit {
     menu->popup(event->globalPos());
   }
 
-  // A full field shows the pointer that it takes no drop, rather than one it would refuse.
+  // A drag from elsewhere is answered by how much of its text the field takes, which is read once
+  // as it enters: a program dragging from outside hands its data over at every reading.
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    const QMimeData* offered = event->mimeData();
+    const bool foreign = event->source() != this && OffersText(offered);
+    drag_fit_ = foreign ? FitOf(offered->text()) : Fit::kWhole;
+    if (Refuses(*event, drag_fit_)) return event->ignore();
+    QLineEdit::dragEnterEvent(event);
+    AnswerAsCopyIfCut(*event, drag_fit_);
+  }
   void dragMoveEvent(QDragMoveEvent* event) override {
-    if (event->source() != this && Full()) return event->ignore();
+    if (Refuses(*event, drag_fit_)) return event->ignore();
     QLineEdit::dragMoveEvent(event);
+    AnswerAsCopyIfCut(*event, drag_fit_);
   }
 
   // Text dropped from elsewhere goes in as a paste does, at the drop point and cut to fit, and is
-  // an undo step of its own; a drop that had to be cut is a copy, or none. A drag within the field
-  // only moves what is there.
+  // an undo step of its own. A drag within the field only moves what is there.
   void dropEvent(QDropEvent* event) override {
     const QMimeData* offered = event->mimeData();
     if (isReadOnly() || !OffersText(offered)) return event->ignore();
     if (event->source() == this) return QLineEdit::dropEvent(event);
     const QString text = offered->text();
-    // A drop goes in at the drop point and replaces no selection.
-    const QString fitting = Fitting(text, limit - CharacterCount(this->text()));
-    const bool cut = fitting.size() < text.size();
-    if (cut && !TakesCutDrop(*event, !fitting.isEmpty())) return event->ignore();
+    const Fit fit = FitOf(text);
+    if (Refuses(*event, fit)) return event->ignore();
     QMimeData fitted;
-    fitted.setText(fitting);
+    fitted.setText(Fitting(text, DropRoom()));
     QDropEvent drop(event->position(), event->possibleActions(), &fitted, event->buttons(),
                     event->modifiers(), event->type());
     // Qt's field joins a drop at the cursor to the typing before it.
@@ -315,9 +330,8 @@ class TextField::Widget : public QLineEdit {
     QLineEdit::dropEvent(&drop);
     if (!drop.isAccepted()) return event->ignore();
     EndUndoStep();
-    if (!cut) return event->acceptProposedAction();
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    event->acceptProposedAction();
+    AnswerAsCopyIfCut(*event, fit);
   }
 
   // Qt drops the selection of a field that loses the focus, unless to a menu. The menu bar taking
@@ -377,7 +391,12 @@ class TextField::Widget : public QLineEdit {
 
   // How many characters can go in place of the selection; meaningful with a limit only.
   qsizetype Room() const { return limit - CharacterCount(text()) + CharacterCount(selectedText()); }
-  bool Full() const { return limit > 0 && CharacterCount(text()) >= limit; }
+  // A drop goes in at the drop point and replaces no selection.
+  qsizetype DropRoom() const { return limit - CharacterCount(text()); }
+  Fit FitOf(const QString& dropped) const {
+    const qsizetype taken = Fitting(dropped, DropRoom()).size();
+    return taken == dropped.size() ? Fit::kWhole : taken > 0 ? Fit::kPart : Fit::kNothing;
+  }
 
   // In Qt 6.4 a redo can leave the cursor past the end of the text (type 1, Home, End, 2, then
   // undo twice and redo once): what is typed next goes in behind spaces that nobody typed. The
@@ -405,6 +424,7 @@ class TextField::Widget : public QLineEdit {
   }
 
   std::weak_ptr<TextField> owner_;
+  Fit drag_fit_ = Fit::kWhole;  // of the drag over the field
 };
 
 TextField::TextField() = default;
@@ -510,25 +530,24 @@ class TextArea::Widget : public QPlainTextEdit {
     // out once.
     ensureCursorVisible();
   }
-  // A full area shows the pointer that it takes no drop, rather than one it would refuse.
-  void dragMoveEvent(QDragMoveEvent* event) override {
-    if (event->source() != viewport() && Full()) return event->ignore();
-    QPlainTextEdit::dragMoveEvent(event);
+  // A drag is answered by how much of its text the character limit leaves room for, read once as
+  // it enters, as in the field.
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    drag_fit_ = FitOf(*event);
+    if (Refuses(*event, drag_fit_)) return event->ignore();
+    QPlainTextEdit::dragEnterEvent(event);
+    AnswerAsCopyIfCut(*event, drag_fit_);
   }
-  // A drop that the character limit cuts is a copy, or none. A drag within the area that moves
-  // its text leaves as many characters as there were.
+  void dragMoveEvent(QDragMoveEvent* event) override {
+    if (Refuses(*event, drag_fit_)) return event->ignore();
+    QPlainTextEdit::dragMoveEvent(event);
+    AnswerAsCopyIfCut(*event, drag_fit_);
+  }
   void dropEvent(QDropEvent* event) override {
-    const QMimeData* offered = event->mimeData();
-    const bool moved_within =
-        event->source() == viewport() && event->dropAction() == Qt::MoveAction;
-    if (limit <= 0 || moved_within || !canInsertFromMimeData(offered))
-      return QPlainTextEdit::dropEvent(event);
-    // A drop goes in at the drop point and replaces no selection.
-    const qsizetype room = qsizetype(limit) - CharacterCount(toPlainText());
-    const bool cut = CharacterCount(offered->text()) > room;
-    if (cut && !TakesCutDrop(*event, room > 0)) return event->ignore();
+    const Fit fit = FitOf(*event);
+    if (Refuses(*event, fit)) return event->ignore();
     QPlainTextEdit::dropEvent(event);
-    if (cut && event->isAccepted()) event->setDropAction(Qt::CopyAction);
+    AnswerAsCopyIfCut(*event, fit);
   }
   void inputMethodEvent(QInputMethodEvent* event) override {
     if (isReadOnly()) return event->ignore();
@@ -566,7 +585,16 @@ class TextArea::Widget : public QPlainTextEdit {
     return qsizetype(limit) - CharacterCount(toPlainText()) +
            CharacterCount(textCursor().selectedText());
   }
-  bool Full() const { return limit > 0 && CharacterCount(toPlainText()) >= limit; }
+  // Only the limit cuts what an area takes. A drag that moves text within the area leaves as many
+  // characters as there were; a drop goes in at the drop point and replaces no selection.
+  Fit FitOf(const QDropEvent& event) const {
+    const bool moved_within = (event.source() == this || event.source() == viewport()) &&
+                              event.dropAction() == Qt::MoveAction;
+    if (limit <= 0 || moved_within || !canInsertFromMimeData(event.mimeData())) return Fit::kWhole;
+    const qsizetype room = qsizetype(limit) - CharacterCount(toPlainText());
+    if (CharacterCount(event.mimeData()->text()) <= room) return Fit::kWhole;
+    return room > 0 ? Fit::kPart : Fit::kNothing;
+  }
   void SetSelectionAside() {
     if (!hide_selection || !textCursor().hasSelection()) return;
     kept_selection_ = textCursor();
@@ -576,6 +604,7 @@ class TextArea::Widget : public QPlainTextEdit {
   }
 
   QTextCursor kept_selection_;
+  Fit drag_fit_ = Fit::kWhole;  // of the drag over the area
 };
 
 TextArea::TextArea() = default;
