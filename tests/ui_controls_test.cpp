@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/edit_sequences.h"
 #include "tests/support/gui_test.h"
 #include "ui/controls.h"
 #include "ui/exceptions.h"
@@ -45,8 +46,10 @@ namespace {
 using testing_support::AddControl;
 using testing_support::Apply;
 using testing_support::CommitText;
+using testing_support::EditChecked;
 using testing_support::FindControl;
 using testing_support::GuiTest;
+using testing_support::RandomStrokes;
 
 constexpr std::string_view kClassName = "ControlsProbeWnd.ControlsProbeWnd";
 
@@ -649,6 +652,85 @@ TEST_F(ControlsTest, FieldPasteIsAnUndoStepOfItsOwnAsInAPlainField) {
     for (const char* after_undo : {"1234", "12", ""}) {
       QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
       EXPECT_EQ(field->text(), after_undo);
+    }
+  }
+}
+
+// Random editing of a field and an area with limits of their own, undo and redo included: each
+// holds only what was typed or pasted, within its limit, its cursor within its text. A failing
+// sequence names its seed and its keys.
+TEST_F(ControlsTest, LimitedControlsEditedAtRandomKeepOnlyWhatFitsAndTheCursorWithinIt) {
+  for (auto [name, limit] : {std::pair{"Field", 3}, std::pair{"Area", 5}}) {
+    SCOPED_TRACE(name);
+    Apply(*window->_ControlByName(name), {{"MaximumCharactersAllowed", limit}});
+    QWidget* widget = FindControl(*window, name);
+    widget->setFocus();
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+      if (auto field = std::dynamic_pointer_cast<ui::TextField>(window->_ControlByName(name)))
+        field->Text("");
+      else
+        Control<ui::TextArea>(name).Text("");
+      ASSERT_EQ(EditChecked(*widget, limit, RandomStrokes(seed, 30)), "") << "seed " << seed;
+    }
+  }
+}
+
+// An area's character limit cuts a drop as a field's does: a drag that must be cut is answered as
+// a copy, so that its source keeps the whole text, and one of which nothing fits is refused.
+TEST_F(ControlsTest, ALimitedAreaAnswersADragItMustCutAsACopy) {
+  auto& area = Control<ui::TextArea>("Area");
+  Apply(area, {{"MaximumCharactersAllowed", 4}});
+  QWidget& target = *AreaWidget("Area").viewport();
+  struct Case {
+    const char* what;
+    const char* before;
+    const char* dropped;
+    Qt::DropAction answer;
+    const char* after;
+  } const cases[] = {
+      {"all of it fits", "1", "234", Qt::MoveAction, "1234"},
+      {"part of it fits", "1", "23456", Qt::CopyAction, "1234"},
+      {"nothing fits", "1234", "5", Qt::IgnoreAction, "1234"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    area.Text(c.before);
+    QMimeData data;
+    data.setText(c.dropped);
+    const QPoint end(target.width() - 4, 4);
+    QDragEnterEvent enter(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::ShiftModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDragMoveEvent move(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                        Qt::ShiftModifier);
+    QApplication::sendEvent(&target, &move);
+    QDropEvent drop(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&target, &drop);
+    EXPECT_EQ(move.isAccepted() ? move.dropAction() : Qt::IgnoreAction, c.answer) << "moving";
+    EXPECT_EQ(drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction, c.answer) << "dropped";
+    EXPECT_EQ(area.Text(), c.after);
+  }
+}
+
+// A read-only control tells an input method that it takes no text, so that none composes for it,
+// and takes none that is committed all the same. Qt's own field and area say they take it.
+TEST_F(ControlsTest, AReadOnlyControlTakesNoInputMethodText) {
+  for (const char* name : {"Field", "Area"}) {
+    SCOPED_TRACE(name);
+    QWidget* widget = FindControl(*window, name);
+    widget->setFocus();
+    for (bool read_only : {false, true}) {
+      Apply(*window->_ControlByName(name), {{"ReadOnly", read_only}});
+      if (auto field = std::dynamic_pointer_cast<ui::TextField>(window->_ControlByName(name)))
+        field->Text("ab");
+      else
+        Control<ui::TextArea>(name).Text("ab");
+      QTest::keyClick(widget, Qt::Key_End, Qt::ControlModifier);
+      CommitText(widget, "\u00E9");
+      const QString text = qobject_cast<QLineEdit*>(widget) ? FieldWidget(name).text()
+                                                            : AreaWidget(name).toPlainText();
+      EXPECT_EQ(text, read_only ? "ab" : "ab\u00E9") << (read_only ? "read-only" : "editable");
+      EXPECT_EQ(widget->inputMethodQuery(Qt::ImEnabled).toBool(), !read_only);
     }
   }
 }

@@ -24,6 +24,9 @@ std::string Name(const Stroke& stroke) {
     shown.replace("\t", "\\t").replace("\n", "\\n");
     return "Paste(\"" + shown.toStdString() + "\")";
   }
+  // A letter typed alone is shown as typed, in lower case.
+  if (stroke.modifiers == Qt::NoModifier && stroke.key >= Qt::Key_A && stroke.key <= Qt::Key_Z)
+    return std::string(1, char('a' + (stroke.key - Qt::Key_A)));
   return QKeySequence(stroke.key | stroke.modifiers).toString().toStdString();
 }
 

@@ -58,6 +58,10 @@ void GuiTest::SetUp() {
 
 void GuiTest::TearDown() {
   for (const auto& window : ui::OpenWindows()) window->Close();
+  // A closed window whose one-shot timer still counts waits for it (the About window hands over
+  // to the main window when its timer fires); let go, so that the timer cannot fire in a later
+  // test of the same program.
+  ui::_ReleaseOpenWindows();
   ProcessEvents();
   ui::seams::SetMessagePresenter({});
   ui::seams::SetBeeper({});
