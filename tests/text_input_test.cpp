@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -20,7 +21,6 @@
 #include <tuple>
 #include <vector>
 
-#include "resources/texts.h"
 #include "tests/support/edit_sequences.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/window_classes.h"
@@ -138,7 +138,8 @@ std::string_view Name(Offer offer) {
 void PrintTo(Route route, std::ostream* out) { *out << Name(route); }
 void PrintTo(Offer offer, std::ostream* out) { *out << Name(offer); }
 
-// The offered "2", or what stands in for it.
+// The offered "2", or what stands in for it. A drag always carries data: for nothing at all, it
+// carries none in any format.
 QMimeData* Offered(Offer offer) {
   auto* data = new QMimeData;
   if (offer == Offer::kPictureOnly) data->setImageData(QImage(8, 8, QImage::Format_RGB32));
@@ -190,10 +191,10 @@ TEST_P(RouteTest, TakesTheOfferedTextAloneAndKeepsTheUndoHistory) {
       break;
     case Route::kDrop: {
       std::unique_ptr<QMimeData> data(Offered(offer));
-      for (auto type : {QEvent::DragEnter, QEvent::DragMove}) {
-        QDragMoveEvent drag(end, Qt::CopyAction, data.get(), Qt::LeftButton, {}, type);
-        QApplication::sendEvent(&target, &drag);
-      }
+      QDragEnterEvent enter(end, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+      QApplication::sendEvent(&target, &enter);
+      QDragMoveEvent move(end, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+      QApplication::sendEvent(&target, &move);
       QDropEvent drop(end, Qt::CopyAction, data.get(), Qt::LeftButton, {});
       QApplication::sendEvent(&target, &drop);
       break;
@@ -209,8 +210,8 @@ TEST_P(RouteTest, TakesTheOfferedTextAloneAndKeepsTheUndoHistory) {
       offer == Offer::kText && !read_only &&
       (route != Route::kMiddleClick || QApplication::clipboard()->supportsSelection());
   EXPECT_EQ(Text(control), pastes ? "12" : before);
-  if (read_only || route == Route::kCommitted) return;
   // A commit is typing, and joins the typed "1" in one undo step as a typed key does.
+  if (read_only || route == Route::kCommitted) return;
   QTest::keyClick(&Widget(control), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Text(control), pastes ? "1" : "") << "after one undo";
 }

@@ -569,10 +569,10 @@ void DropAtTheEnd(QWidget& widget, const QString& text) {
   QMimeData data;
   data.setText(text);
   const QPointF end(widget.width() - 4, widget.height() / 2);
-  for (auto type : {QEvent::DragEnter, QEvent::DragMove}) {
-    QDragMoveEvent drag(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier, type);
-    QApplication::sendEvent(&widget, &drag);
-  }
+  QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &enter);
+  QDragMoveEvent move(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &move);
   QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&widget, &drop);
 }

@@ -399,9 +399,9 @@ class TextField::Widget : public QLineEdit {
   }
 
   // In Qt 6.4 a redo can leave the cursor past the end of the text (type 1, Home, End, 2, then
-  // undo twice and redo once): what is typed next goes in behind spaces that nobody typed. The
-  // cursor, and a selection, are brought back within the text whenever they move or the text
-  // changes.
+  // undo twice and redo once): Qt's field would put what is typed next behind a space that nobody
+  // typed. The cursor, and a selection, are brought back within the text whenever they move or
+  // the text changes, whichever way the undo or redo came (keys, Edit menu, context menu).
   void KeepCursorWithinText() {
     const int end = int(text().size());
     const int cursor = cursorPosition();
