@@ -44,14 +44,7 @@ class MainWindowTest : public testing_support::GuiTest {
 
   void SetUp() override {
     GuiTest::SetUp();
-    // As start-up and the About window's hand-over do: the About window opens first, then it
-    // is hidden, and the main window is built and shown.
-    dolvane::shared::AboutWnd();
-    ProcessEvents();
-    dolvane::shared::AboutWnd()->Hide();
-    window = dolvane::shared::ControlWnd();
-    window->Show();
-    ProcessEvents();
+    window = testing_support::OpenMainWindow();
     ASSERT_EQ(QApplication::activeWindow(), window->Widget());
   }
 

@@ -51,13 +51,7 @@ class TextInputTest : public testing_support::GuiTest {
 
   void SetUp() override {
     GuiTest::SetUp();
-    // As start-up and the About window's hand-over leave them.
-    dolvane::shared::AboutWnd();
-    ProcessEvents();
-    dolvane::shared::AboutWnd()->Hide();
-    main = dolvane::shared::ControlWnd();
-    main->Show();
-    ProcessEvents();
+    main = testing_support::OpenMainWindow();
   }
 
   void TearDown() override {

@@ -167,11 +167,12 @@ enum class Fit { kWhole, kPart, kNothing };
 // move, it would make the source delete the whole of what was dragged, and the rest would be
 // lost. It is answered as a copy, and refused where the source allows no copy or nothing fits.
 // The answers to the pointer's moves count as much as the drop's: a program dragging from
-// outside takes its action from them.
-bool Refuses(const QDropEvent& event, Fit fit) {
-  return fit == Fit::kNothing || (fit == Fit::kPart && !(event.possibleActions() & Qt::CopyAction));
-}
-void AnswerAsCopyIfCut(QDropEvent& event, Fit fit) {
+// outside takes its action from them. `take` passes the event to Qt's own handler.
+template <class Take>
+void AnswerByFit(QDropEvent& event, Fit fit, const Take& take) {
+  const bool copies = event.possibleActions() & Qt::CopyAction;
+  if (fit == Fit::kNothing || (fit == Fit::kPart && !copies)) return event.ignore();
+  take();
   if (fit == Fit::kPart && event.isAccepted()) event.setDropAction(Qt::CopyAction);
 }
 
@@ -302,14 +303,10 @@ class TextField::Widget : public QLineEdit {
     const QMimeData* offered = event->mimeData();
     const bool foreign = event->source() != this && OffersText(offered);
     drag_fit_ = foreign ? FitOf(offered->text()) : Fit::kWhole;
-    if (Refuses(*event, drag_fit_)) return event->ignore();
-    QLineEdit::dragEnterEvent(event);
-    AnswerAsCopyIfCut(*event, drag_fit_);
+    AnswerByFit(*event, drag_fit_, [&] { QLineEdit::dragEnterEvent(event); });
   }
   void dragMoveEvent(QDragMoveEvent* event) override {
-    if (Refuses(*event, drag_fit_)) return event->ignore();
-    QLineEdit::dragMoveEvent(event);
-    AnswerAsCopyIfCut(*event, drag_fit_);
+    AnswerByFit(*event, drag_fit_, [&] { QLineEdit::dragMoveEvent(event); });
   }
 
   // Text dropped from elsewhere goes in as a paste does, at the drop point and cut to fit, and is
@@ -319,19 +316,18 @@ class TextField::Widget : public QLineEdit {
     if (isReadOnly() || !OffersText(offered)) return event->ignore();
     if (event->source() == this) return QLineEdit::dropEvent(event);
     const QString text = offered->text();
-    const Fit fit = FitOf(text);
-    if (Refuses(*event, fit)) return event->ignore();
-    QMimeData fitted;
-    fitted.setText(Fitting(text, DropRoom()));
-    QDropEvent drop(event->position(), event->possibleActions(), &fitted, event->buttons(),
-                    event->modifiers(), event->type());
-    // Qt's field joins a drop at the cursor to the typing before it.
-    EndUndoStep();
-    QLineEdit::dropEvent(&drop);
-    if (!drop.isAccepted()) return event->ignore();
-    EndUndoStep();
-    event->acceptProposedAction();
-    AnswerAsCopyIfCut(*event, fit);
+    AnswerByFit(*event, FitOf(text), [&] {
+      QMimeData fitted;
+      fitted.setText(Fitting(text, DropRoom()));
+      QDropEvent drop(event->position(), event->possibleActions(), &fitted, event->buttons(),
+                      event->modifiers(), event->type());
+      // Qt's field joins a drop at the cursor to the typing before it.
+      EndUndoStep();
+      QLineEdit::dropEvent(&drop);
+      if (!drop.isAccepted()) return event->ignore();
+      EndUndoStep();
+      event->acceptProposedAction();
+    });
   }
 
   // Qt drops the selection of a field that loses the focus, unless to a menu. The menu bar taking
@@ -534,20 +530,13 @@ class TextArea::Widget : public QPlainTextEdit {
   // it enters, as in the field.
   void dragEnterEvent(QDragEnterEvent* event) override {
     drag_fit_ = FitOf(*event);
-    if (Refuses(*event, drag_fit_)) return event->ignore();
-    QPlainTextEdit::dragEnterEvent(event);
-    AnswerAsCopyIfCut(*event, drag_fit_);
+    AnswerByFit(*event, drag_fit_, [&] { QPlainTextEdit::dragEnterEvent(event); });
   }
   void dragMoveEvent(QDragMoveEvent* event) override {
-    if (Refuses(*event, drag_fit_)) return event->ignore();
-    QPlainTextEdit::dragMoveEvent(event);
-    AnswerAsCopyIfCut(*event, drag_fit_);
+    AnswerByFit(*event, drag_fit_, [&] { QPlainTextEdit::dragMoveEvent(event); });
   }
   void dropEvent(QDropEvent* event) override {
-    const Fit fit = FitOf(*event);
-    if (Refuses(*event, fit)) return event->ignore();
-    QPlainTextEdit::dropEvent(event);
-    AnswerAsCopyIfCut(*event, fit);
+    AnswerByFit(*event, FitOf(*event), [&] { QPlainTextEdit::dropEvent(event); });
   }
   void inputMethodEvent(QInputMethodEvent* event) override {
     if (isReadOnly()) return event->ignore();
