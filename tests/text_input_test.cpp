@@ -231,6 +231,22 @@ INSTANTIATE_TEST_SUITE_P(InputMethod, RouteTest,
                                           testing::Values(Offer::kText)),
                          RouteCaseName);
 
+// Pasting what holds no text over a selection leaves the selected text: Qt's field would put
+// nothing in its place.
+TEST_F(TextInputTest, APasteOfNoTextLeavesTheSelectedText) {
+  for (const char* control : {"Nvariables", "Nsubs", "InputPMFld", "InputPCFld", "OutFld"}) {
+    for (Offer offer : {Offer::kNothing, Offer::kNoFormats, Offer::kPictureOnly}) {
+      SCOPED_TRACE(std::string(control) + " " + std::string(Name(offer)));
+      SetText(control, "12");
+      Focus(control);
+      QTest::keyClick(&Widget(control), Qt::Key_A, Qt::ControlModifier);
+      PutOnTheClipboard(offer);
+      QTest::keyClick(&Widget(control), Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(Text(control), "12");
+    }
+  }
+}
+
 // --- A drop that does not fit ---
 
 // A count field takes what fits of a drop. Answered as a move, a drag makes its source delete the
