@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -34,6 +33,7 @@ namespace {
 
 using testing_support::ChooseMenuItem;
 using testing_support::CommitText;
+using testing_support::DragAndDrop;
 using testing_support::EditChecked;
 using testing_support::FindControl;
 using testing_support::RandomStrokes;
@@ -185,12 +185,7 @@ TEST_P(RouteTest, TakesTheOfferedTextAloneAndKeepsTheUndoHistory) {
       break;
     case Route::kDrop: {
       std::unique_ptr<QMimeData> data(Offered(offer));
-      QDragEnterEvent enter(end, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-      QApplication::sendEvent(&target, &enter);
-      QDragMoveEvent move(end, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-      QApplication::sendEvent(&target, &move);
-      QDropEvent drop(end, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-      QApplication::sendEvent(&target, &drop);
+      DragAndDrop(target, end, *data, Qt::CopyAction);
       break;
     }
     case Route::kCommitted:
@@ -275,19 +270,11 @@ TEST_P(CutDropTest, LeavesTheSourceWholeWhenTheTextMustBeCut) {
   QMimeData data;
   data.setText(row.dropped);
   // Shift asks for a move, as a plain drag from a text area proposes one.
-  const QPoint end(field.width() - 4, field.height() / 2);
-  auto answer = [](const QDropEvent& event) {
-    return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
-  };
-  QDragEnterEvent enter(end, row.allowed, &data, Qt::LeftButton, Qt::ShiftModifier);
-  QApplication::sendEvent(&field, &enter);
-  EXPECT_EQ(answer(enter), row.answer) << "as the drag enters";
-  QDragMoveEvent move(end, row.allowed, &data, Qt::LeftButton, Qt::ShiftModifier);
-  QApplication::sendEvent(&field, &move);
-  EXPECT_EQ(answer(move), row.answer) << "as the pointer moves";
-  QDropEvent drop(end, row.allowed, &data, Qt::LeftButton, Qt::ShiftModifier);
-  QApplication::sendEvent(&field, &drop);
-  EXPECT_EQ(answer(drop), row.answer) << "at the drop";
+  const auto answers = DragAndDrop(field, QPoint(field.width() - 4, field.height() / 2), data,
+                                   row.allowed, Qt::ShiftModifier);
+  EXPECT_EQ(answers.enter, row.answer) << "as the drag enters";
+  EXPECT_EQ(answers.move, row.answer) << "as the pointer moves";
+  EXPECT_EQ(answers.drop, row.answer) << "at the drop";
   EXPECT_EQ(Text(row.control), row.after);
 }
 

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontInfo>
@@ -46,6 +45,7 @@ namespace {
 using testing_support::AddControl;
 using testing_support::Apply;
 using testing_support::CommitText;
+using testing_support::DragAndDrop;
 using testing_support::EditChecked;
 using testing_support::FindControl;
 using testing_support::GuiTest;
@@ -138,6 +138,12 @@ class ControlsTest : public GuiTest {
   }
   QPlainTextEdit& AreaWidget(const char* name) {
     return *qobject_cast<QPlainTextEdit*>(FindControl(*window, name));
+  }
+  // Sets the text of the named field or area.
+  void SetText(const char* name, std::string_view text) {
+    if (auto field = std::dynamic_pointer_cast<ui::TextField>(window->_ControlByName(name)))
+      return field->Text(text);
+    Control<ui::TextArea>(name).Text(text);
   }
   void BindButton(const char* name) {
     ui::RuntimeAddEventHandler(
@@ -568,13 +574,7 @@ void PasteFromTheContextMenu(QWidget& widget, const QString& text) {
 void DropAtTheEnd(QWidget& widget, const QString& text) {
   QMimeData data;
   data.setText(text);
-  const QPointF end(widget.width() - 4, widget.height() / 2);
-  QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &enter);
-  QDragMoveEvent move(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &move);
-  QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &drop);
+  DragAndDrop(widget, QPoint(widget.width() - 4, widget.height() / 2), data, Qt::CopyAction);
 }
 
 TEST_P(CharacterLimitTest, KeepsWholeCharactersUpToTheLimitAndOneUndoTakesTheInputOut) {
@@ -666,10 +666,7 @@ TEST_F(ControlsTest, LimitedControlsEditedAtRandomKeepOnlyWhatFitsAndTheCursorWi
     QWidget* widget = FindControl(*window, name);
     widget->setFocus();
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-      if (auto field = std::dynamic_pointer_cast<ui::TextField>(window->_ControlByName(name)))
-        field->Text("");
-      else
-        Control<ui::TextArea>(name).Text("");
+      SetText(name, "");
       ASSERT_EQ(EditChecked(*widget, limit, RandomStrokes(seed, 30)), "") << "seed " << seed;
     }
   }
@@ -697,17 +694,11 @@ TEST_F(ControlsTest, ALimitedAreaAnswersADragItMustCutAsACopy) {
     area.Text(c.before);
     QMimeData data;
     data.setText(c.dropped);
-    const QPoint end(target.width() - 4, 4);
-    QDragEnterEvent enter(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                          Qt::ShiftModifier);
-    QApplication::sendEvent(&target, &enter);
-    QDragMoveEvent move(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                        Qt::ShiftModifier);
-    QApplication::sendEvent(&target, &move);
-    QDropEvent drop(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
-    QApplication::sendEvent(&target, &drop);
-    EXPECT_EQ(move.isAccepted() ? move.dropAction() : Qt::IgnoreAction, c.answer) << "moving";
-    EXPECT_EQ(drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction, c.answer) << "dropped";
+    // Shift asks for a move, as a plain drag from a text area proposes one.
+    const auto answers = DragAndDrop(target, QPoint(target.width() - 4, 4), data,
+                                     Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier);
+    EXPECT_EQ(answers.move, c.answer) << "moving";
+    EXPECT_EQ(answers.drop, c.answer) << "dropped";
     EXPECT_EQ(area.Text(), c.after);
   }
 }
@@ -721,10 +712,7 @@ TEST_F(ControlsTest, AReadOnlyControlTakesNoInputMethodText) {
     widget->setFocus();
     for (bool read_only : {false, true}) {
       Apply(*window->_ControlByName(name), {{"ReadOnly", read_only}});
-      if (auto field = std::dynamic_pointer_cast<ui::TextField>(window->_ControlByName(name)))
-        field->Text("ab");
-      else
-        Control<ui::TextArea>(name).Text("ab");
+      SetText(name, "ab");
       QTest::keyClick(widget, Qt::Key_End, Qt::ControlModifier);
       CommitText(widget, "\u00E9");
       const QString text = qobject_cast<QLineEdit*>(widget) ? FieldWidget(name).text()

@@ -211,7 +211,7 @@ class TextField::Widget : public QLineEdit {
   // the cursor stood there before and is kept; the new text before the cursor gives way.
   void Conform(const QString& text) {
     KeepCursorWithinText();
-    const qsizetype cursor = std::min<qsizetype>(cursorPosition(), text.size());
+    const qsizetype cursor = cursorPosition();
     QStringView before = QStringView(text).first(cursor);
     QStringView after = QStringView(text).sliced(cursor);
     if (const qsizetype cut = FirstLineBreak(text); cut >= 0) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -109,6 +110,20 @@ void CommitText(QWidget* widget, const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
   QApplication::sendEvent(widget, &event);
+}
+
+DragAnswers DragAndDrop(QWidget& widget, QPoint at, const QMimeData& data, Qt::DropActions allowed,
+                        Qt::KeyboardModifiers held) {
+  auto answer = [](const QDropEvent& event) {
+    return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+  };
+  QDragEnterEvent enter(at, allowed, &data, Qt::LeftButton, held);
+  QApplication::sendEvent(&widget, &enter);
+  QDragMoveEvent move(at, allowed, &data, Qt::LeftButton, held);
+  QApplication::sendEvent(&widget, &move);
+  QDropEvent drop(at, allowed, &data, Qt::LeftButton, held);
+  QApplication::sendEvent(&widget, &drop);
+  return {answer(enter), answer(move), answer(drop)};
 }
 
 }  // namespace testing_support

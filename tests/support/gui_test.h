@@ -16,6 +16,7 @@
 #include "ui/window.h"
 
 class QAction;
+class QMimeData;
 class QWidget;
 
 namespace testing_support {
@@ -60,5 +61,14 @@ bool MenuItemEnabled(const ui::Window& window, const QString& name);
 // Commits text to the widget as an input method does at the end of a dead-key or compose
 // sequence, or when an IME's candidate is chosen.
 void CommitText(QWidget* widget, const QString& text);
+
+// What a widget answered to a drag at each step: the action it accepted, or Qt::IgnoreAction.
+struct DragAnswers {
+  Qt::DropAction enter, move, drop;
+};
+// Drags the data over the widget to the point and drops it there, as from another program: the
+// allowed actions and the modifiers held decide the action proposed.
+DragAnswers DragAndDrop(QWidget& widget, QPoint at, const QMimeData& data, Qt::DropActions allowed,
+                        Qt::KeyboardModifiers held = Qt::NoModifier);
 
 }  // namespace testing_support
